@@ -1,0 +1,171 @@
+#include "platform/Platform.h"
+
+#include <QAudioDevice>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMediaDevices>
+#include <QMessageBox>
+#include <QScreen>
+#include <QSettings>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace platform {
+
+namespace {
+Services g_services;
+
+class DesktopLinkOpener : public LinkOpener {
+public:
+    void open(const QByteArray &address) override
+    {
+        QDesktopServices::openUrl(QUrl::fromEncoded(address, QUrl::TolerantMode));
+    }
+};
+
+// One player for the whole program: the three sounds are loaded once and
+// starting one stops whichever is playing, so sounds never overlap.
+class EffectSoundPlayer : public SoundPlayer {
+public:
+    void play(int resourceNumber) override
+    {
+        if (!ensureLoaded())
+            return;
+        const int index = resourceNumber - 101;
+        if (index < 0 || index >= int(m_effects.size()) || !m_effects[index])
+            return;
+        for (auto &e : m_effects)
+            if (e && e->isPlaying())
+                e->stop();
+        m_effects[index]->play();
+    }
+
+private:
+    bool ensureLoaded()
+    {
+        if (m_checked)
+            return m_available;
+        m_checked = true;
+        // Without an output device there is nothing to play on; stay silent
+        // rather than let the backend complain at every click.
+        m_available = !QMediaDevices::audioOutputs().isEmpty();
+        if (!m_available)
+            return false;
+        for (int i = 0; i < 3; ++i) {
+            auto effect = std::make_unique<QSoundEffect>();
+            effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(101 + i)));
+            m_effects[i] = std::move(effect);
+        }
+        return true;
+    }
+
+    bool m_checked = false;
+    bool m_available = false;
+    std::array<std::unique_ptr<QSoundEffect>, 3> m_effects;
+};
+
+class QtSettingsStore : public SettingsStore {
+public:
+    explicit QtSettingsStore(const QString &version)
+        : m_group(QStringLiteral("Ver") + version)
+    {
+    }
+    QString value(const QString &key) const override
+    {
+        QSettings s(QStringLiteral("Morvane"), QStringLiteral("Morvane"));
+        s.beginGroup(m_group);
+        return s.value(key).toString();
+    }
+    bool setValue(const QString &key, const QString &value) override
+    {
+        QSettings s(QStringLiteral("Morvane"), QStringLiteral("Morvane"));
+        s.beginGroup(m_group);
+        s.setValue(key, value);
+        s.endGroup();
+        // The program may end at once (exit button), so write through now.
+        s.sync();
+        return s.status() == QSettings::NoError;
+    }
+
+private:
+    QString m_group;
+};
+
+class ImmediateExit : public ProgramExit {
+public:
+    void endNow() override
+    {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+};
+
+class DialogFileChooser : public FileChooser {
+public:
+    QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filter,
+                           const QString &startFolder) override
+    {
+        return QFileDialog::getOpenFileName(owner, title, startFolder, filter);
+    }
+};
+
+class QtMessageBoxes : public MessageBoxes {
+public:
+    void warning(QWidget *owner, const QString &text) override
+    {
+        QMessageBox::warning(owner, applicationTitle(), text, QMessageBox::Ok);
+    }
+    void information(QWidget *owner, const QString &text) override
+    {
+        QMessageBox::information(owner, applicationTitle(), text, QMessageBox::Ok);
+    }
+    bool askYesNo(QWidget *owner, const QString &text) override
+    {
+        return QMessageBox::question(owner, applicationTitle(), text,
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+            == QMessageBox::Yes;
+    }
+};
+} // namespace
+
+Services &services() { return g_services; }
+
+void install(const Services &s) { g_services = s; }
+
+void installRealServices(const QString &version)
+{
+    static DesktopLinkOpener links;
+    static EffectSoundPlayer sounds;
+    static QtSettingsStore settings(version);
+    static ImmediateExit exitNow;
+    static DialogFileChooser files;
+    static QtMessageBoxes messages;
+    Services s;
+    s.links = &links;
+    s.sounds = &sounds;
+    s.settings = &settings;
+    s.exit = &exitNow;
+    s.files = &files;
+    s.messages = &messages;
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        s.screenPixels = screen->size();
+    else
+        s.screenPixels = QSize(1024, 768);
+    s.programFolder = QCoreApplication::applicationDirPath();
+    install(s);
+}
+
+const QString &applicationTitle()
+{
+    static const QString title = QStringLiteral("Morvane Quillet");
+    return title;
+}
+
+} // namespace platform

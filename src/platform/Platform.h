@@ -1,0 +1,91 @@
+#pragma once
+// The few services of the desktop that the game asks for, each behind a narrow
+// interface so that tests can put a recorder in its place. Nothing else in the
+// game reaches Qt Multimedia, QDesktopServices, QSettings, QFileDialog,
+// QMessageBox or the process exit directly.
+
+#include <QByteArray>
+#include <QSize>
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+// Opens a web address in the browser ("Open" verb of the desktop shell).
+// Reports nothing: a missing browser leaves the game as it was.
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    virtual void open(const QByteArray &address) = 0;
+};
+
+// Plays sound resource 101, 102 or 103. Returns at once; a new sound stops the
+// one playing; no device or no decoder means silence.
+class SoundPlayer {
+public:
+    virtual ~SoundPlayer() = default;
+    virtual void play(int resourceNumber) = 0;
+};
+
+// Per-user settings store: application "Morvane", section "Ver" + version.
+// A key that is not there reads as the empty text.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+    virtual QString value(const QString &key) const = 0;
+    virtual bool setValue(const QString &key, const QString &value) = 0;
+};
+
+// Ends the program at once: no close handler runs, nothing is written.
+// The recording implementation only notes the request, so callers must
+// return right after asking.
+class ProgramExit {
+public:
+    virtual ~ProgramExit() = default;
+    virtual void endNow() = 0;
+};
+
+// The open-file dialog of the settings dialog. Gives the chosen full path, or
+// an empty text when the player cancels.
+class FileChooser {
+public:
+    virtual ~FileChooser() = default;
+    virtual QString chooseOpenFile(QWidget *owner, const QString &title,
+                                   const QString &filter, const QString &startFolder) = 0;
+};
+
+// Message boxes titled with the application's title, "Morvane Quillet".
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    virtual void warning(QWidget *owner, const QString &text) = 0;      // warning icon, OK
+    virtual void information(QWidget *owner, const QString &text) = 0;  // information icon, OK
+    virtual bool askYesNo(QWidget *owner, const QString &text) = 0;     // question icon, Yes/No; true on Yes
+};
+
+struct Services {
+    LinkOpener *links = nullptr;
+    SoundPlayer *sounds = nullptr;
+    SettingsStore *settings = nullptr;
+    ProgramExit *exit = nullptr;
+    FileChooser *files = nullptr;
+    MessageBoxes *messages = nullptr;
+    // Size of the whole primary screen in pixels.
+    QSize screenPixels;
+    // Folder that holds the program file: the data files live there.
+    QString programFolder;
+};
+
+// The services in force. The game installs the real ones at start
+// (installRealServices); tests install recorders.
+Services &services();
+void install(const Services &s);
+
+// Real implementations backed by Qt. Must be called after QApplication exists.
+// The settings section is "Ver" + version.
+void installRealServices(const QString &version);
+
+const QString &applicationTitle(); // "Morvane Quillet"
+
+} // namespace platform

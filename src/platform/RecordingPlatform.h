@@ -1,0 +1,45 @@
+#pragma once
+// Recorders that stand in for the desktop services in tests: they note every
+// request and answer dialogs from queued replies.
+
+#include "platform/Platform.h"
+
+#include <QList>
+#include <QMap>
+#include <QStringList>
+
+namespace platform {
+
+class RecordingServices {
+public:
+    // Installs the recorders as the services in force, with the given screen
+    // size and program folder.
+    RecordingServices(const QString &programFolder, QSize screenPixels = QSize(1280, 800));
+    ~RecordingServices();
+
+    QList<QByteArray> openedLinks;
+    QList<int> playedSounds;
+    QMap<QString, QString> settings;
+    bool settingsWritable = true;
+    int exitRequests = 0;
+
+    // Open-file dialog: the next answers (empty = cancel) and what was asked.
+    QStringList fileAnswers;
+    struct FileRequest { QWidget *owner; QString title, filter, startFolder; };
+    QList<FileRequest> fileRequests;
+
+    // Message boxes: every box shown, and the answers to Yes/No questions
+    // (true = Yes); an empty queue answers No.
+    struct Message { QString kind; QString text; QWidget *owner; };
+    QList<Message> messages;
+    QList<bool> yesNoAnswers;
+
+    Services services;
+
+private:
+    struct Impl;
+    Impl *d;
+    Services m_previous;
+};
+
+} // namespace platform

@@ -1,0 +1,2 @@
+#include "shell/Codec.h"
+// placeholder: replaced by the codec implementation

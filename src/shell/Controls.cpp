@@ -1,0 +1,256 @@
+#include "shell/Controls.h"
+
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QToolTip>
+
+// ---------------------------------------------------------------- ClickArea
+
+ClickArea::ClickArea(QWidget *parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ClickArea::setTwipsGeometry(int left, int top, int width, int height)
+{
+    setGeometry(twips::toPixels(left, top, width, height));
+}
+
+void ClickArea::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void ClickArea::setHandPointer(bool onMove, bool onPress)
+{
+    m_handOnMove = onMove;
+    m_handOnPress = onPress;
+}
+
+void ClickArea::click()
+{
+    emit clicked();
+    if (m_onClick)
+        m_onClick();
+}
+
+void ClickArea::paintEvent(QPaintEvent *)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_picture);
+}
+
+// ------------------------------------------------------------- OutlineShape
+
+OutlineShape::OutlineShape(QWidget *parent, QRect twipsRect, QColor colour, Form form,
+                           Border border, int borderWidthPixels)
+    : QWidget(parent), m_rect(twips::toPixels(twipsRect)), m_colour(colour), m_form(form),
+      m_border(border), m_width(borderWidthPixels)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A solid border lies half outside the rectangle: leave room for it.
+    const int margin = m_width;
+    setGeometry(m_rect.adjusted(-margin, -margin, margin, margin));
+}
+
+void OutlineShape::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing, m_form == Form::Oval);
+    const QRectF r(m_width, m_width, m_rect.width(), m_rect.height());
+    // The pen is centred on the path: inside solid keeps the whole line
+    // within the rectangle, solid centres it on the edge.
+    const qreal inset = m_border == Border::InsideSolid ? m_width / 2.0 : 0.0;
+    const QRectF path = r.adjusted(inset, inset, -inset, -inset);
+    QPen pen(m_colour, m_width);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    if (m_form == Form::Oval)
+        p.drawEllipse(path);
+    else
+        p.drawRect(path);
+}
+
+// --------------------------------------------------------------- PictureBox
+
+PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAutoFillBackground(false);
+}
+
+void PictureBox::setTwipsGeometry(int left, int top, int width, int height)
+{
+    setGeometry(twips::toPixels(left, top, width, height));
+}
+
+void PictureBox::setTwipsPos(int left, int top)
+{
+    move(twips::toPixels(left), twips::toPixels(top));
+}
+
+QPoint PictureBox::twipsPos() const
+{
+    return QPoint(twips::fromPixels(x()), twips::fromPixels(y()));
+}
+
+QSize PictureBox::twipsSize() const
+{
+    return QSize(twips::fromPixels(width()), twips::fromPixels(height()));
+}
+
+void PictureBox::setPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    if (m_autoSize && !m_picture.isNull()) {
+        const int frame = m_framed ? 2 : 0;
+        resize(m_picture.deviceIndependentSize().toSize() + QSize(frame, frame));
+    }
+    update();
+}
+
+void PictureBox::setFramed(bool on)
+{
+    m_framed = on;
+    update();
+}
+
+void PictureBox::setBackColour(const QColor &c)
+{
+    m_back = c;
+    update();
+}
+
+void PictureBox::addControl(QWidget *control, bool takesClicks)
+{
+    control->setParent(this);
+    control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Later stored controls lie behind the earlier ones.
+    if (!m_stored.empty() && m_stored.back())
+        control->stackUnder(m_stored.back());
+    m_stored.emplace_back(control);
+    m_takesClicks.push_back(takesClicks);
+}
+
+QWidget *PictureBox::controlAt(QPoint p) const
+{
+    std::vector<clickrules::Control> controls;
+    controls.reserve(m_stored.size());
+    for (std::size_t i = 0; i < m_stored.size(); ++i) {
+        QWidget *w = m_stored[i];
+        clickrules::Control c;
+        if (w) {
+            c.rect = w->geometry();
+            c.visible = w->isVisibleTo(const_cast<PictureBox *>(this));
+            c.enabled = w->isEnabledTo(const_cast<PictureBox *>(this));
+            c.takesClicks = m_takesClicks[i];
+        } else {
+            c.takesClicks = false;
+        }
+        controls.push_back(c);
+    }
+    const int index = clickrules::resolve(controls, p);
+    return index == clickrules::kContainer ? nullptr : m_stored[index].data();
+}
+
+void PictureBox::clickAt(QPoint p)
+{
+    if (!isEnabled())
+        return;
+    if (QWidget *target = controlAt(p)) {
+        if (auto *area = qobject_cast<ClickArea *>(target))
+            area->click();
+        return; // labels and picture boxes without a handler swallow it
+    }
+    if (m_onClick)
+        m_onClick();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    if (m_back.isValid())
+        p.fillRect(rect(), m_back);
+    if (!m_picture.isNull())
+        p.drawPixmap(contentOrigin(), m_picture);
+    if (m_framed) {
+        p.setPen(QColor(0, 0, 0));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
+}
+
+void PictureBox::mousePressEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    m_pressTarget = controlAt(p);
+    m_pressOnBox = !m_pressTarget;
+    updatePointer(p, true);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    const QPoint p = e->position().toPoint();
+    QWidget *target = controlAt(p);
+    const bool sameTarget = m_pressOnBox ? target == nullptr : (target && target == m_pressTarget);
+    m_pressTarget = nullptr;
+    m_pressOnBox = false;
+    if (sameTarget && rect().contains(p))
+        clickAt(p);
+}
+
+void PictureBox::mouseMoveEvent(QMouseEvent *e)
+{
+    updatePointer(e->position().toPoint(), false);
+    QWidget::mouseMoveEvent(e);
+}
+
+void PictureBox::updatePointer(QPoint p, bool pressed)
+{
+    auto *area = qobject_cast<ClickArea *>(controlAt(p));
+    const bool hand = area && (pressed ? area->handOnPress() || area->handOnMove() : area->handOnMove());
+    if (hand)
+        setCursor(Qt::PointingHandCursor);
+    else
+        unsetCursor();
+}
+
+bool PictureBox::event(QEvent *e)
+{
+    if (e->type() == QEvent::ToolTip) {
+        auto *help = static_cast<QHelpEvent *>(e);
+        QWidget *target = controlAt(help->pos());
+        if (target && !target->toolTip().isEmpty())
+            QToolTip::showText(help->globalPos(), target->toolTip(), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(e);
+}
+
+QColor vbColour(quint32 stored)
+{
+    if (stored & 0x80000000u) {
+        // System colours: only the window colour is used by the game.
+        return QApplication::palette().color(QPalette::Base);
+    }
+    return QColor(int(stored & 0xFF), int((stored >> 8) & 0xFF), int((stored >> 16) & 0xFF));
+}

@@ -1,0 +1,142 @@
+#pragma once
+// The few kinds of control the game's windows are built from: picture boxes
+// that hold their children in stored order and decide which one takes a click,
+// transparent click areas laid over drawn buttons (optionally showing a
+// picture, like the level locks), and outline shapes.
+
+#include "shell/ClickRules.h"
+
+#include <QColor>
+#include <QPixmap>
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+// A transparent clickable image. It never receives mouse events itself: the
+// picture box that holds it resolves clicks and pointer shapes for it, so that
+// a disabled or hidden image lets clicks through to what lies beneath it.
+class ClickArea : public QWidget {
+    Q_OBJECT
+public:
+    explicit ClickArea(QWidget *parent = nullptr);
+
+    void setTwipsGeometry(int left, int top, int width, int height);
+    void setPicture(const QPixmap &picture); // an image with a picture (locks)
+    const QPixmap &picture() const { return m_picture; }
+
+    // Shows the hand pointer when the mouse moves over it (and, with
+    // onPress, when a button is pressed on it).
+    void setHandPointer(bool onMove, bool onPress = true);
+    bool handOnMove() const { return m_handOnMove; }
+    bool handOnPress() const { return m_handOnPress; }
+
+    void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
+    bool hasClickHandler() const { return bool(m_onClick); }
+    // Runs the Click handler as a click would.
+    void click();
+
+signals:
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QPixmap m_picture;
+    bool m_handOnMove = false;
+    bool m_handOnPress = false;
+    std::function<void()> m_onClick;
+};
+
+// An unfilled outline: 2-pixel border drawn inside its rectangle (inside
+// solid) or centred on its edge (solid), as a rectangle or an oval.
+class OutlineShape : public QWidget {
+    Q_OBJECT
+public:
+    enum class Form { Rectangle, Oval };
+    enum class Border { InsideSolid, Solid };
+
+    OutlineShape(QWidget *parent, QRect twipsRect, QColor colour, Form form, Border border,
+                 int borderWidthPixels = 2);
+
+    QRect outlineRectPixels() const { return m_rect; } // in the parent's coordinates
+    QColor colour() const { return m_colour; }
+    Form form() const { return m_form; }
+    Border border() const { return m_border; }
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    QRect m_rect;
+    QColor m_colour;
+    Form m_form;
+    Border m_border;
+    int m_width;
+};
+
+// A picture box: draws its picture unscaled from its top-left corner over its
+// back colour, optionally inside a one-pixel frame, and holds child controls
+// in stored order (the first stored lies in front and takes the click).
+class PictureBox : public QWidget {
+    Q_OBJECT
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void setTwipsGeometry(int left, int top, int width, int height);
+    // Left and Top in twips of the box within its parent.
+    void setTwipsPos(int left, int top);
+    QPoint twipsPos() const;
+    QSize twipsSize() const;
+
+    void setPicture(const QPixmap &picture);
+    const QPixmap &picture() const { return m_picture; }
+    // A box that sizes itself to its picture takes the picture's size (plus
+    // its frame) whenever the picture changes.
+    void setAutoSize(bool on) { m_autoSize = on; }
+    void setFramed(bool on);
+    bool framed() const { return m_framed; }
+    // Offset of the child coordinate origin: (1,1) inside a frame.
+    QPoint contentOrigin() const { return m_framed ? QPoint(1, 1) : QPoint(0, 0); }
+    void setBackColour(const QColor &c);
+
+    // Registers a child control at the back of the stored order. Controls that
+    // do not take clicks (outlines) are drawn but let every click through.
+    void addControl(QWidget *control, bool takesClicks = true);
+    const std::vector<QPointer<QWidget>> &storedOrder() const { return m_stored; }
+
+    // The control that would take a click at p (widget coordinates), or null
+    // for the box itself.
+    QWidget *controlAt(QPoint p) const;
+
+    // The box's own Click (a click that no control takes).
+    void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
+    // Delivers a click at p as the mouse would (used by tests and by the
+    // mouse handlers).
+    void clickAt(QPoint p);
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+    void mousePressEvent(QMouseEvent *) override;
+    void mouseReleaseEvent(QMouseEvent *) override;
+    void mouseMoveEvent(QMouseEvent *) override;
+    bool event(QEvent *) override;
+
+private:
+    void updatePointer(QPoint p, bool pressed);
+
+    QPixmap m_picture;
+    QColor m_back;
+    bool m_autoSize = false;
+    bool m_framed = false;
+    std::vector<QPointer<QWidget>> m_stored;
+    std::vector<bool> m_takesClicks;
+    QPointer<QWidget> m_pressTarget;
+    bool m_pressOnBox = false;
+    std::function<void()> m_onClick;
+};
+
+// A VB-style colour &H00BBGGRR&; &H80000005& is the system's window colour.
+QColor vbColour(quint32 stored);

@@ -1,0 +1,2 @@
+#include "shell/DataFiles.h"
+// placeholder: replaced by the data file implementation

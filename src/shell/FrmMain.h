@@ -1,0 +1,84 @@
+#pragma once
+// The main menu: the program's first window, alive until the program ends. It
+// also holds what the other windows take from it: the shared pictures, the
+// version label, the three game sounds and the level gate.
+
+#include <QPixmap>
+#include <QWidget>
+
+class ClickArea;
+class PictureBox;
+class QLabel;
+class QTimer;
+
+class FrmMain : public QWidget {
+    Q_OBJECT
+public:
+    // Initialisation: creates the window and its controls at their places.
+    explicit FrmMain(QWidget *parent = nullptr);
+    ~FrmMain() override;
+
+    // Load steps in order. Returns false when the progress file's stamp did not
+    // match: the file is deleted, the end of the program has been asked for and
+    // the window must never be shown.
+    bool load();
+    // Activation: runs at first showing and after each window the menu opened
+    // has closed.
+    void activate();
+    // Start of the program: load, show maximised, activate. False when the
+    // program ended during the load.
+    bool start();
+
+    // Shared pictures held in hidden picture boxes.
+    QPixmap picBG() const;
+    QPixmap picToolbar() const;
+    QPixmap picMsgOK() const;
+    QPixmap picMsgTimeUp() const;
+    QPixmap picMsgFinish() const;
+    // Caption of the hidden label lblVer ("5").
+    QString version() const;
+
+    // The window's own background picture (the settings dialog sets it).
+    void setWindowPicture(const QPixmap &picture);
+    const QPixmap &windowPicture() const { return m_windowPicture; }
+
+    // Lays the lock pictures over the levels not yet reached.
+    void LockLevels();
+    // Hides "100% Completed!" (the settings dialog's reset).
+    void hideStatus();
+
+    void SndOK();
+    void SndBAD();
+    void SndEND();
+
+    // Click handlers of the buttons that open windows; each returns when the
+    // window it opened (and any window opened from it) has closed, after the
+    // menu's activation.
+    void openLevel(int number); // ImgLevel1..5 and ImgLock2..5
+    void openSpeedMode();       // ImgRunSpeedMode
+    void openSettings();        // ImgConfig
+
+protected:
+    void paintEvent(QPaintEvent *) override;
+
+private:
+    void buildControls();
+    void tickClock();
+    void toggleAbout();
+    void PlayResSound(int resourceNumber);
+
+    QPixmap m_windowPicture;
+    PictureBox *m_picBG = nullptr;
+    PictureBox *m_picMsgTimeUp = nullptr;
+    PictureBox *m_picMsgFinish = nullptr;
+    PictureBox *m_picMsgOK = nullptr;
+    PictureBox *m_picToolbar = nullptr;
+    PictureBox *m_picMain = nullptr;
+    PictureBox *m_imgAbout2 = nullptr;
+    ClickArea *m_locks[6] = {};   // ImgLock2..5 at [2..5]
+    ClickArea *m_levels[6] = {};  // ImgLevel1..5 at [1..5]
+    QLabel *m_lblStatus = nullptr;
+    QLabel *m_lblVer = nullptr;
+    QLabel *m_lblTime = nullptr;
+    QTimer *m_timer1 = nullptr;
+};

@@ -1,0 +1,94 @@
+#include "shell/PictureWindow.h"
+
+#include "platform/Platform.h"
+#include "shell/FrmMain.h"
+
+#include <QImageReader>
+#include <QKeyEvent>
+#include <QPainter>
+
+PictureWindow::PictureWindow(QWidget *owner, const QColor &backColour)
+    : QDialog(owner, Qt::Window | Qt::FramelessWindowHint), m_back(backColour)
+{
+    setModal(true);
+    setWindowTitle(platform::applicationTitle());
+}
+
+void PictureWindow::setWindowPicture(const QPixmap &picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void PictureWindow::setBackColour(const QColor &c)
+{
+    m_back = c;
+    update();
+}
+
+void PictureWindow::applyBackgroundStep1(const FrmMain &menu)
+{
+    setWindowPicture(menu.picBG());
+}
+
+void PictureWindow::applyBackgroundStep2()
+{
+    const QPixmap picture = playerBackground();
+    if (!picture.isNull())
+        setWindowPicture(picture);
+}
+
+int PictureWindow::execMaximized()
+{
+    const QSize screen = platform::services().screenPixels;
+    setGeometry(0, 0, screen.width(), screen.height());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    return exec();
+}
+
+void PictureWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), m_back);
+    if (!m_picture.isNull())
+        p.drawPixmap(0, 0, m_picture);
+}
+
+void PictureWindow::keyPressEvent(QKeyEvent *e)
+{
+    // The game's windows are left through their own buttons only.
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    QDialog::keyPressEvent(e);
+}
+
+QPixmap playerBackground()
+{
+    auto *settings = platform::services().settings;
+    if (!settings)
+        return {};
+    const QString path = settings->value(QStringLiteral("BG"));
+    if (path.isEmpty())
+        return {};
+    return loadPictureFile(path);
+}
+
+QPixmap loadPictureFile(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    reader.setAutoTransform(false);
+    const QSize size = reader.size();
+    // A background is drawn unscaled; anything beyond this cannot be seen and
+    // would only cost memory.
+    constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
+    if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
+        return {};
+    const QImage image = reader.read();
+    if (image.isNull())
+        return {};
+    return QPixmap::fromImage(image);
+}
