@@ -1,18 +1,141 @@
 #include "shell/FrmSetting.h"
 
+#include "platform/Platform.h"
+#include "shell/Assets.h"
+#include "shell/Controls.h"
+#include "shell/DataFiles.h"
 #include "shell/FrmMain.h"
+#include "shell/PictureWindow.h"
+#include "shell/Twips.h"
 
-FrmSetting::FrmSetting(FrmMain &menu) : QDialog(&menu), m_menu(menu)
+#include <QDir>
+#include <QFont>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace {
+
+// Tahoma 8.25 pt where it exists; otherwise a face that has Arabic script, so
+// that Persian text is shaped rather than drawn as boxes.
+QFont dialogFont()
 {
-    setWindowTitle(QStringLiteral("Setting"));
+    QFont f;
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans Arabic"),
+                   QStringLiteral("DejaVu Sans")});
+    f.setPointSizeF(8.25);
+    return f;
 }
 
-void FrmSetting::BrowseImage() {}
+ClickArea *makeButton(PictureBox *face, const char *name, int left, int top, int width,
+                      int height)
+{
+    auto *area = new ClickArea(face);
+    area->setObjectName(QString::fromLatin1(name));
+    area->setTwipsGeometry(left, top, width, height);
+    area->setHandPointer(true, true);
+    face->addControl(area);
+    return area;
+}
 
-void FrmSetting::reset() {}
+} // namespace
+
+FrmSetting::FrmSetting(FrmMain &menu)
+    : QDialog(&menu, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint),
+      m_menu(menu)
+{
+    setObjectName(QStringLiteral("FrmSetting"));
+    setWindowTitle(QStringLiteral("Setting"));
+    setModal(true);
+    setFont(dialogFont());
+    // Client area 4695 x 2940 twips; the frame cannot be resized.
+    setFixedSize(twips::toPixels(4695), twips::toPixels(2940));
+    buildControls();
+    load();
+}
+
+void FrmSetting::buildControls()
+{
+    // The artwork paints the whole face of the dialog from its top-left
+    // corner; what lies beyond the client area is cut off.
+    m_face = new PictureBox(this);
+    m_face->setObjectName(QStringLiteral("face"));
+    m_face->setGeometry(rect());
+    m_face->setBackColour(vbColour(0x80000005u));
+    m_face->setPicture(QPixmap(QString::fromLatin1(assets::SettingArtwork)));
+
+    m_txtImg = new QLineEdit(m_face);
+    m_txtImg->setObjectName(QStringLiteral("txtImg"));
+    m_txtImg->setGeometry(twips::toPixels(240, 620, 3255, 350));
+    QPalette pal = m_txtImg->palette();
+    pal.setColor(QPalette::Base, vbColour(0x00C0C0C0u));
+    m_txtImg->setPalette(pal);
+    m_face->addControl(m_txtImg);
+    // The path box is typed into: it takes its own mouse input.
+    m_txtImg->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+
+    m_imgOK = makeButton(m_face, "ImgOK", 3540, 2400, 1020, 420);
+    m_imgReset = makeButton(m_face, "ImgReset", 3550, 1680, 1020, 420);
+    m_imgSearch = makeButton(m_face, "ImgSearch", 3540, 580, 1000, 420);
+
+    m_imgOK->setClickHandler([this] { accept(); });
+    m_imgReset->setClickHandler([this] { reset(); });
+    m_imgSearch->setClickHandler([this] { BrowseImage(); });
+}
+
+void FrmSetting::load()
+{
+    setWindowIcon(m_menu.windowIcon());
+    if (auto *settings = platform::services().settings)
+        m_txtImg->setText(settings->value(QStringLiteral("BG")));
+}
+
+void FrmSetting::BrowseImage()
+{
+    auto *files = platform::services().files;
+    if (!files)
+        return;
+    const QString chosen = files->chooseOpenFile(
+        this, QStringLiteral("Open File"),
+        QStringLiteral("Images (*.bmp *.jpg *.jpeg *.ico *.gif)"), QDir::currentPath());
+    if (chosen.isEmpty())
+        return; // cancelled: the box keeps its text
+    m_txtImg->setText(chosen.trimmed());
+}
+
+void FrmSetting::reset()
+{
+    auto *messages = platform::services().messages;
+    if (!messages || !messages->askYesNo(this, QStringLiteral("بازى هستيد ؟ Reset آيا مايل به")))
+        return;
+    // A progress file that cannot be written still lets the rest run: the
+    // locks are laid from whatever the file holds.
+    ResetProgress();
+    m_menu.LockLevels();
+    m_menu.hideStatus();
+    messages->information(this, QStringLiteral(".با موفقيت انجام شد"));
+}
+
+void FrmSetting::unload()
+{
+    const QString path = m_txtImg->text();
+    // The dialog has no cancel: whatever the box holds is the new setting.
+    if (auto *settings = platform::services().settings)
+        settings->setValue(QStringLiteral("BG"), path);
+    // Only the menu changes now; the other windows read the setting when they
+    // next load. A path that does not load leaves the menu as it was.
+    const QPixmap picture = loadPictureFile(path);
+    if (!picture.isNull())
+        m_menu.setWindowPicture(picture);
+    if (path.isEmpty())
+        m_menu.setWindowPicture(m_menu.picBG());
+}
 
 void FrmSetting::done(int r)
 {
-    m_unloaded = true;
+    if (!m_unloaded) {
+        m_unloaded = true;
+        unload();
+    }
     QDialog::done(r);
 }

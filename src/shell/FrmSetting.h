@@ -1,24 +1,45 @@
 #pragma once
-// The settings dialog: the background picture and the reset of the progress.
+// The settings dialog: the background picture of the game's windows and the
+// reset of the level progress. The only window of the game with a frame.
 
 #include <QDialog>
+#include <QPixmap>
 
+class ClickArea;
 class FrmMain;
+class PictureBox;
 class QLineEdit;
 
 class FrmSetting : public QDialog {
     Q_OBJECT
 public:
+    // Creates the dialog over the menu and runs its Load.
     explicit FrmSetting(FrmMain &menu);
 
+    // Click of ImgSearch: lets the player pick a picture file; the chosen
+    // path goes into txtImg, a cancel changes nothing.
     void BrowseImage();
-    void reset(); // Click of ImgReset
+    // Click of ImgReset: after a question, the progress starts over.
+    void reset();
+
+    QLineEdit *txtImg() const { return m_txtImg; }
+    PictureBox *face() const { return m_face; }
 
 protected:
-    void done(int r) override; // Unload: stores and applies "BG" however closed
+    // Unload: stores and applies "BG" however the dialog closes (ImgOK, close
+    // box, Escape) and never cancels the closing.
+    void done(int r) override;
 
 private:
+    void buildControls();
+    void load();
+    void unload();
+
     FrmMain &m_menu;
+    PictureBox *m_face = nullptr;
     QLineEdit *m_txtImg = nullptr;
+    ClickArea *m_imgOK = nullptr;
+    ClickArea *m_imgReset = nullptr;
+    ClickArea *m_imgSearch = nullptr;
     bool m_unloaded = false;
 };
