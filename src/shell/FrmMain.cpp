@@ -1,48 +1,399 @@
 #include "shell/FrmMain.h"
 
+#include "levels/LevelBoard.h"
+#include "platform/Platform.h"
 #include "shell/Assets.h"
+#include "shell/Codec.h"
 #include "shell/Controls.h"
+#include "shell/DataFiles.h"
+#include "shell/FrmSetting.h"
+#include "shell/GameConstants.h"
+#include "shell/PictureWindow.h"
+#include "shell/Twips.h"
+#include "speed/FrmStartSpeed.h"
 
+#include <QFile>
+#include <QIcon>
 #include <QLabel>
+#include <QLocale>
 #include <QPainter>
+#include <QTime>
 #include <QTimer>
 
-FrmMain::FrmMain(QWidget *parent) : QWidget(parent) { buildControls(); }
+namespace {
+
+const QColor kBackColour(0x80, 0x80, 0x80);
+const QString kNotReached = QStringLiteral(".شما هنوز به اين مرحله نرسيدهايد");
+
+// The level reached as the gate and the activation test it: the leading
+// number of the stored field, so an unreadable field counts as 0.
+double storedLevelReached()
+{
+    return LeadingNumber(ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
+                                       QStringLiteral("</l>")));
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    return label;
+}
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+}
+
+} // namespace
+
+void OpenLink(const QString &address)
+{
+    if (auto *links = platform::services().links)
+        links->open(codec::toCodePage(address));
+}
+
+QFont gameFont(qreal pointSize)
+{
+    QFont f(QStringLiteral("Tahoma"));
+    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans"),
+                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+    f.setPointSizeF(pointSize);
+    return f;
+}
+
+FrmMain::FrmMain(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(platform::applicationTitle());
+    setWindowIcon(QIcon(QString::fromLatin1(assets::Icon)));
+    setFont(gameFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    buildControls();
+}
+
 FrmMain::~FrmMain() = default;
+
+void FrmMain::placeTwips(QWidget *control, const QRect &twips)
+{
+    m_twips.insert(control, twips);
+    control->setGeometry(twips::toPixels(twips));
+}
+
+void FrmMain::moveTwips(QWidget *control, int left, int top)
+{
+    QRect r = m_twips.value(control, QRect(0, 0, twips::fromPixels(control->width()),
+                                           twips::fromPixels(control->height())));
+    r.moveTo(left, top);
+    m_twips.insert(control, r);
+    control->move(twips::toPixels(left), twips::toPixels(top));
+}
+
+void FrmMain::setTopTwips(QWidget *control, int top)
+{
+    moveTwips(control, twipsGeometry(control).left(), top);
+}
+
+QRect FrmMain::twipsGeometry(const QWidget *control) const
+{
+    if (!control)
+        return {};
+    const QRect fallback(twips::fromPixels(control->x()), twips::fromPixels(control->y()),
+                         twips::fromPixels(control->width()), twips::fromPixels(control->height()));
+    return m_twips.value(control, fallback);
+}
 
 void FrmMain::buildControls()
 {
-    m_picBG = new PictureBox(this);
-    m_picBG->setPicture(QPixmap(assets::Background));
-    m_picBG->hide();
+    // Window-level controls in stored order; the hidden boxes only hold the
+    // pictures the other windows take.
+    auto hiddenBox = [this](const char *name, int left, const char *picture) {
+        auto *box = new PictureBox(this);
+        box->setObjectName(QString::fromLatin1(name));
+        placeTwips(box, QRect(left, 4680, 375, 375));
+        box->setPicture(QPixmap(QString::fromLatin1(picture)));
+        box->hide();
+        return box;
+    };
+    m_picBG = hiddenBox("PicBG", 10080, assets::Background);
+    m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240, assets::MsgTimeUp);
+    m_picMsgFinish = hiddenBox("PicMsgFinish", 11760, assets::MsgFinish);
+    m_picMsgOK = hiddenBox("PicMsgOK", 11160, assets::MsgOK);
+
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(100);
+    connect(m_timer1, &QTimer::timeout, this, &FrmMain::tickClock);
+
+    m_picToolbar = hiddenBox("PicToolbar", 9600, assets::Toolbar);
+
+    m_picMain = new PictureBox(this);
+    m_picMain->setObjectName(QStringLiteral("PicMain"));
+    m_picMain->setBackColour(vbColour(0x80000005u));
+    placeTwips(m_picMain, QRect(0, -50000, 12750, 4500));
+    m_picMain->setAutoSize(true);
+    m_picMain->setPicture(QPixmap(QString::fromLatin1(assets::MenuArtwork)));
+    if (!m_picMain->picture().isNull())
+        placeTwips(m_picMain, QRect(0, -50000, twips::fromPixels(m_picMain->width()),
+                                    twips::fromPixels(m_picMain->height())));
+    // PicMain's own MouseMove does nothing and it has no Click of its own.
+
+    // Controls inside PicMain, in stored order: the first lies in front.
+    m_imgAbout2 = new PictureBox;
+    m_imgAbout2->setObjectName(QStringLiteral("ImgAbout2"));
+    m_picMain->addControl(m_imgAbout2);
+    placeTwips(m_imgAbout2, QRect(6800, -615, 4800, 750));
+    m_imgAbout2->setAutoSize(true);
+    m_imgAbout2->setPicture(QPixmap(QString::fromLatin1(assets::AboutStrip)));
+    if (!m_imgAbout2->picture().isNull())
+        placeTwips(m_imgAbout2, QRect(6800, -615, twips::fromPixels(m_imgAbout2->width()),
+                                      twips::fromPixels(m_imgAbout2->height())));
+    m_imgAbout2->hide();
+
+    auto area = [this](const QString &name, const QRect &twips, bool handOnPress) {
+        auto *a = new ClickArea;
+        a->setObjectName(name);
+        m_picMain->addControl(a);
+        placeTwips(a, twips);
+        a->setHandPointer(true, handOnPress);
+        return a;
+    };
+
+    // The locks hang above the artwork until LockLevels first places them.
+    const struct { int n, left, top; } locks[] = {
+        {5, 10245, -2160}, {4, 7740, -2160}, {3, 5220, -2280}, {2, 2730, -2295}};
+    for (const auto &l : locks) {
+        ClickArea *lock = area(QStringLiteral("ImgLock%1").arg(l.n), QRect(l.left, l.top, 2250, 2385), true);
+        lock->setPicture(QPixmap(QString::fromLatin1(assets::LockFormat).arg(l.n)));
+        const int level = l.n;
+        lock->setClickHandler([this, level] { openLevel(level); });
+        m_locks[l.n] = lock;
+    }
+
+    ClickArea *config = area(QStringLiteral("ImgConfig"), QRect(11250, 4080, 1480, 420), true);
+    config->setClickHandler([this] { openSettings(); });
+    ClickArea *speed = area(QStringLiteral("ImgRunSpeedMode"), QRect(9950, 4080, 1200, 420), true);
+    speed->setClickHandler([this] { openSpeedMode(); });
+    ClickArea *web2 = area(QStringLiteral("ImagOpenWeb2"), QRect(120, 315, 1900, 420), false);
+    web2->setClickHandler([this] { openWebPage(); });
+
+    m_lblStatus = makeLabel(nullptr, QStringLiteral("lblStatus"), QStringLiteral("100% Completed!"));
+    m_picMain->addControl(m_lblStatus);
+    m_lblStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(m_lblStatus, vbColour(0x0080C0FFu));
+    m_lblStatus->setFont(font());
+    // Sizes itself to its text from its stored Left.
+    placeTwips(m_lblStatus, QRect(11220, 3760, 1305, 195));
+    m_lblStatus->resize(m_lblStatus->sizeHint());
+    m_lblStatus->hide();
+
+    ClickArea *end = area(QStringLiteral("imgEnd"), QRect(12240, 350, 375, 375), true);
+    end->setToolTip(QStringLiteral("خروج"));
+    end->setClickHandler([this] { endProgram(); });
+    ClickArea *about = area(QStringLiteral("ImgAbout"), QRect(11720, 345, 375, 375), true);
+    about->setToolTip(QStringLiteral("درباره برنامه"));
+    about->setClickHandler([this] { toggleAbout(); });
+    ClickArea *web = area(QStringLiteral("ImgOpenWeb"), QRect(0, 4150, 2200, 300), false);
+    web->setToolTip(game::webAddressText());
+    web->setClickHandler([this] { openWebPage(); });
+
+    const int levelLefts[6] = {0, 210, 2710, 5199, 7720, 10230};
+    for (int n = 5; n >= 1; --n) {
+        ClickArea *level = area(QStringLiteral("ImgLevel%1").arg(n), QRect(levelLefts[n], 1300, 2280, 2400), true);
+        level->setToolTip(QStringLiteral(" Level %1 ").arg(n));
+        level->setClickHandler([this, n] { openLevel(n); });
+        m_levels[n] = level;
+    }
+
+    m_lblVer = makeLabel(this, QStringLiteral("lblVer"), game::version());
+    setTextColour(m_lblVer, Qt::white);
+    m_lblVer->setFont(gameFont(20.25));
+    placeTwips(m_lblVer, QRect(9120, 4560, 225, 495));
+    m_lblVer->hide();
+
+    m_lblTime = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("time"));
+    m_lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setTextColour(m_lblTime, Qt::white);
+    m_lblTime->setAttribute(Qt::WA_TransparentForMouseEvents);
+    placeTwips(m_lblTime, QRect(0, 4560, 3255, 255));
+
+    // Of two overlapping window-level controls the one stored first lies in
+    // front: stack them in reverse stored order.
+    const QList<QWidget *> windowOrder = {m_picBG, m_picMsgTimeUp, m_picMsgFinish, m_picMsgOK,
+                                          m_picToolbar, m_picMain, m_lblVer, m_lblTime};
+    for (auto it = windowOrder.crbegin(); it != windowOrder.crend(); ++it)
+        (*it)->raise();
+
+    m_timer1->start();
 }
 
-bool FrmMain::load() { return true; }
-void FrmMain::activate() {}
+bool FrmMain::load()
+{
+    const platform::Services &s = platform::services();
+    const QSize screenTwips(twips::fromPixels(s.screenPixels.width()),
+                            twips::fromPixels(s.screenPixels.height()));
+
+    // 1. The built-in background first; the player's own comes last.
+    setWindowPicture(picBG());
+
+    // 2. The artwork in the middle of the screen.
+    const QRect picMain = twipsGeometry(m_picMain);
+    const QPoint centred = twips::centerOnScreen(picMain.size(), screenTwips);
+    moveTwips(m_picMain, centred.x(), centred.y());
+
+    // 3. The clock at the bottom right corner.
+    moveTwips(m_lblTime, screenTwips.width() - 3400, screenTwips.height() - 300);
+
+    // 4. A first start creates the progress file.
+    const QString progress = datafiles::progressFilePath();
+    if (!QFile::exists(progress))
+        ResetProgress();
+
+    // 5. A progress file changed behind the game's back is thrown away and
+    // the game ends before it is ever seen.
+    if (!CheckFileStamp(progress)) {
+        if (s.exit)
+            s.exit->endNow();
+        return false;
+    }
+
+    // 6.
+    LockLevels();
+
+    // 7. The link page once per user; a store that cannot keep the answer
+    // brings the page up again next time.
+    if (s.settings && s.settings->value(QStringLiteral("Install")) != QLatin1String("Yes")) {
+        OpenLink(game::linkPage());
+        s.settings->setValue(QStringLiteral("Install"), QStringLiteral("Yes"));
+    }
+
+    // 8. The player's background, when it loads.
+    const QPixmap own = playerBackground();
+    if (!own.isNull())
+        setWindowPicture(own);
+    return true;
+}
+
+void FrmMain::activate()
+{
+    if (storedLevelReached() == 5.0)
+        m_lblStatus->show();
+    LockLevels();
+}
+
 bool FrmMain::start()
 {
     if (!load())
         return false;
-    showMaximized();
+    const QSize screen = platform::services().screenPixels;
+    setGeometry(0, 0, screen.width(), screen.height());
+    setWindowState(windowState() | Qt::WindowMaximized);
+    show();
     activate();
     return true;
 }
+
 QPixmap FrmMain::picBG() const { return m_picBG->picture(); }
-QPixmap FrmMain::picToolbar() const { return QPixmap(assets::Toolbar); }
-QPixmap FrmMain::picMsgOK() const { return QPixmap(assets::MsgOK); }
-QPixmap FrmMain::picMsgTimeUp() const { return QPixmap(assets::MsgTimeUp); }
-QPixmap FrmMain::picMsgFinish() const { return QPixmap(assets::MsgFinish); }
-QString FrmMain::version() const { return QStringLiteral("5"); }
-void FrmMain::setWindowPicture(const QPixmap &picture) { m_windowPicture = picture; update(); }
-void FrmMain::LockLevels() {}
-void FrmMain::hideStatus() {}
+QPixmap FrmMain::picToolbar() const { return m_picToolbar->picture(); }
+QPixmap FrmMain::picMsgOK() const { return m_picMsgOK->picture(); }
+QPixmap FrmMain::picMsgTimeUp() const { return m_picMsgTimeUp->picture(); }
+QPixmap FrmMain::picMsgFinish() const { return m_picMsgFinish->picture(); }
+QString FrmMain::version() const { return m_lblVer->text(); }
+
+void FrmMain::setWindowPicture(const QPixmap &picture)
+{
+    m_windowPicture = picture;
+    update();
+}
+
+void FrmMain::LockLevels()
+{
+    const double v = storedLevelReached();
+    // The rows apply one after another; the last that holds decides.
+    for (int row = 0; row <= 4; ++row) {
+        if (!(v >= row))
+            break;
+        for (int n = 2; n <= 5; ++n) {
+            if (n >= row + 2) {
+                setTopTwips(m_locks[n], 1300);
+                m_locks[n]->show();
+            } else {
+                m_locks[n]->hide();
+            }
+        }
+    }
+}
+
+void FrmMain::hideStatus() { m_lblStatus->hide(); }
+
 void FrmMain::SndOK() { PlayResSound(101); }
 void FrmMain::SndBAD() { PlayResSound(102); }
 void FrmMain::SndEND() { PlayResSound(103); }
-void FrmMain::openLevel(int) {}
-void FrmMain::openSpeedMode() {}
-void FrmMain::openSettings() {}
-void FrmMain::paintEvent(QPaintEvent *) {}
-void FrmMain::tickClock() {}
-void FrmMain::toggleAbout() {}
-void FrmMain::PlayResSound(int) {}
+
+void FrmMain::PlayResSound(int resourceNumber)
+{
+    if (auto *sounds = platform::services().sounds)
+        sounds->play(resourceNumber);
+}
+
+void FrmMain::openLevel(int number)
+{
+    if (number < 1 || number > 5)
+        return;
+    if (number > 1 && !(storedLevelReached() >= number - 1)) {
+        if (auto *messages = platform::services().messages)
+            messages->warning(this, kNotReached);
+        return;
+    }
+    {
+        LevelBoard board(*this, number, this);
+        board.execMaximized();
+    }
+    activate();
+}
+
+void FrmMain::openSpeedMode()
+{
+    FrmStartSpeed::open(*this);
+    activate();
+}
+
+void FrmMain::openSettings()
+{
+    {
+        FrmSetting dialog(*this);
+        dialog.exec();
+    }
+    activate();
+}
+
+void FrmMain::tickClock()
+{
+    m_lblTime->setText(QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+}
+
+void FrmMain::toggleAbout()
+{
+    setTopTwips(m_imgAbout2, 100);
+    m_imgAbout2->setVisible(m_imgAbout2->isHidden());
+}
+
+void FrmMain::openWebPage() { OpenLink(game::linkPage()); }
+
+void FrmMain::endProgram()
+{
+    if (auto *exit = platform::services().exit)
+        exit->endNow();
+}
+
+void FrmMain::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackColour);
+    if (!m_windowPicture.isNull())
+        p.drawPixmap(0, 0, m_windowPicture);
+}

@@ -3,13 +3,25 @@
 // also holds what the other windows take from it: the shared pictures, the
 // version label, the three game sounds and the level gate.
 
+#include <QFont>
+#include <QHash>
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 class ClickArea;
 class PictureBox;
 class QLabel;
 class QTimer;
+
+// Asks the desktop shell to open a web address in the browser. The address is
+// handed over in the game's single-byte code page; nothing is reported when
+// opening fails.
+void OpenLink(const QString &address);
+
+// The windows' default font: Tahoma where the system has it, otherwise a font
+// that can draw Persian.
+QFont gameFont(qreal pointSize = 8.25);
 
 class FrmMain : public QWidget {
     Q_OBJECT
@@ -58,13 +70,24 @@ public:
     void openSpeedMode();       // ImgRunSpeedMode
     void openSettings();        // ImgConfig
 
+    // One tick of the clock (Timer1).
+    void tickClock();
+
+    // Place and size in twips of one of the menu's controls, relative to its
+    // parent, as last set (the pixel geometry is this rounded to whole pixels).
+    QRect twipsGeometry(const QWidget *control) const;
+
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     void buildControls();
-    void tickClock();
+    void placeTwips(QWidget *control, const QRect &twips);
+    void moveTwips(QWidget *control, int left, int top);
+    void setTopTwips(QWidget *control, int top);
     void toggleAbout();
+    void openWebPage();
+    void endProgram();
     void PlayResSound(int resourceNumber);
 
     QPixmap m_windowPicture;
@@ -81,4 +104,5 @@ private:
     QLabel *m_lblVer = nullptr;
     QLabel *m_lblTime = nullptr;
     QTimer *m_timer1 = nullptr;
+    QHash<const QWidget *, QRect> m_twips;
 };

@@ -1,0 +1,51 @@
+#include "shell/FrmERR.h"
+
+#include "platform/Platform.h"
+#include "shell/FrmMain.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QTimer>
+
+FrmERR::FrmERR() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("FrmERR"));
+    setWindowTitle(platform::applicationTitle());
+    setModal(true);
+    setFont(gameFont());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    const QSize screen = platform::services().screenPixels;
+    setGeometry(0, 0, screen.width(), screen.height());
+    setWindowState(Qt::WindowMaximized);
+
+    // The timer starts with the window, so each flash lasts one tick.
+    m_timer1 = new QTimer(this);
+    m_timer1->setObjectName(QStringLiteral("Timer1"));
+    m_timer1->setInterval(80);
+    connect(m_timer1, &QTimer::timeout, this, &FrmERR::Timer1_Timer);
+    m_timer1->start();
+}
+
+void FrmERR::flash()
+{
+    FrmERR window;
+    window.exec();
+}
+
+void FrmERR::Timer1_Timer()
+{
+    m_timer1->stop();
+    accept();
+}
+
+void FrmERR::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0xFF, 0x00, 0x00));
+}
+
+void FrmERR::keyPressEvent(QKeyEvent *e)
+{
+    // Only its own timer closes the flash.
+    e->accept();
+}
