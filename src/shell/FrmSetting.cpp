@@ -9,22 +9,10 @@
 #include "shell/Twips.h"
 
 #include <QDir>
-#include <QFont>
 #include <QLineEdit>
 #include <QPalette>
 
 namespace {
-
-// Tahoma 8.25 pt where it exists; otherwise a face that has Arabic script, so
-// that Persian text is shaped rather than drawn as boxes.
-QFont dialogFont()
-{
-    QFont f;
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans Arabic"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(8.25);
-    return f;
-}
 
 ClickArea *makeButton(PictureBox *face, const char *name, int left, int top, int width,
                       int height)
@@ -47,7 +35,7 @@ FrmSetting::FrmSetting(FrmMain &menu)
     setObjectName(QStringLiteral("FrmSetting"));
     setWindowTitle(QStringLiteral("Setting"));
     setModal(true);
-    setFont(dialogFont());
+    setFont(gameFont());
     // Client area 4695 x 2940 twips; the frame cannot be resized.
     setFixedSize(twips::toPixels(4695), twips::toPixels(2940));
     buildControls();
