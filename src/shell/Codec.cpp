@@ -217,3 +217,14 @@ int LeadingInt(const QString &text)
         return std::numeric_limits<int>::min();
     return int(value);
 }
+
+bool TextAsNumber(const QString &text, double *value)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(v))
+        return false;
+    if (value)
+        *value = v;
+    return true;
+}

@@ -36,3 +36,7 @@ QString GetTagValue(int start, const QString &text, const QString &openTag, cons
 double LeadingNumber(const QString &text);
 // LeadingNumber as a whole number, rounded half to even and clamped to int.
 int LeadingInt(const QString &text);
+// A text that converts to a number as a whole (blanks around it allowed, "."
+// as the decimal point, finite): where a stored value is used as a number
+// and anything else makes the use fail.
+bool TextAsNumber(const QString &text, double *value);

@@ -1,0 +1,52 @@
+#include "speed/SpeedFile.h"
+
+#include "shell/Codec.h"
+#include "shell/DataFiles.h"
+#include "shell/GameConstants.h"
+
+#include <cmath>
+
+bool WriteSpeedFile(const QString &lastTime, const QString &bestTime)
+{
+    return datafiles::writeDataFile(datafiles::speedFilePath(), QStringLiteral("t"), lastTime,
+                                    QStringLiteral("b"), bestTime);
+}
+
+namespace speed {
+
+bool speedTimeLabel(const QString &decoded, QString *label)
+{
+    double left = 0;
+    if (!TextAsNumber(decoded, &left))
+        return false;
+    const double shown = game::SpeedRunSeconds - left;
+    // Stored times are whole seconds; anything else is written as the number it is.
+    const QString number = (shown == std::trunc(shown) && std::fabs(shown) < 1e15)
+        ? QString::number(qint64(shown))
+        : QString::number(shown, 'g', 15);
+    if (label)
+        *label = number + QStringLiteral(" sec.");
+    return true;
+}
+
+QString undeterminedText()
+{
+    return QStringLiteral("نامشخص");
+}
+
+QString undeterminedIfEmptyTime(const QString &label)
+{
+    if (label == QStringLiteral("100 sec.") || label == QStringLiteral("0 sec."))
+        return undeterminedText();
+    return label;
+}
+
+bool isSpeedRecord(const QString &lblTimer, const QString &oldBest)
+{
+    double best = 0;
+    if (!TextAsNumber(oldBest, &best))
+        return true;
+    return LeadingNumber(lblTimer) > best;
+}
+
+} // namespace speed

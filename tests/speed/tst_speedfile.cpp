@@ -1,0 +1,199 @@
+#include "platform/RecordingPlatform.h"
+#include "shell/Codec.h"
+#include "shell/DataFiles.h"
+#include "shell/GameConstants.h"
+#include "speed/RecordLink.h"
+#include "speed/SpeedFile.h"
+
+#include <QtTest>
+
+namespace {
+const QString kUndetermined = QString::fromUtf8("نامشخص");
+}
+
+class TestSpeedFile : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void initialFileIsByteExact();
+    void unwritableFolderKeepsNoFile();
+    void labelsFromStoredTimes_data();
+    void labelsFromStoredTimes();
+    void labelsReadFromTheFile_data();
+    void labelsReadFromTheFile();
+    void isSpeedRecord_data();
+    void isSpeedRecord();
+    void recordLink();
+    void recordLinkPersianName();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    platform::RecordingServices *m_rec = nullptr;
+    QString speedPath() const { return m_dir->path() + "/SaveGameSpeed5.sav"; }
+};
+
+void TestSpeedFile::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_rec = new platform::RecordingServices(m_dir->path());
+}
+
+void TestSpeedFile::cleanup()
+{
+    delete m_rec;
+    m_rec = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TestSpeedFile::initialFileIsByteExact()
+{
+    QCOMPARE(datafiles::speedFilePath(), speedPath());
+    QVERIFY(WriteSpeedFile("100", "0"));
+    QFile f(speedPath());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    f.close();
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QByteArray> lines = bytes.split('\n');
+    QCOMPARE(lines.size(), 6);
+    QVERIFY(lines[1].startsWith("<d>"));
+    QCOMPARE(lines[2], QByteArray("<t>250252257250252256250252256</t>\r"));
+    QCOMPARE(lines[3], QByteArray("<b>250252256</b>\r"));
+    QVERIFY(lines[4].startsWith("<LOCK>"));
+    QVERIFY(CheckFileStamp(speedPath()));
+    // The progress file is a different file and stays untouched.
+    QVERIFY(!QFileInfo::exists(datafiles::progressFilePath()));
+}
+
+void TestSpeedFile::unwritableFolderKeepsNoFile()
+{
+    QVERIFY(QDir(m_dir->path()).mkdir("SaveGameSpeed5.sav"));
+    QVERIFY(!WriteSpeedFile("100", "0"));
+    QVERIFY(QFileInfo(speedPath()).isDir());
+    QVERIFY(CheckFileStamp(speedPath()));
+    QString label = kUndetermined;
+    QVERIFY(!speed::speedTimeLabel(ReadDataField(speedPath(), "<b>", "</b>"), &label));
+    QCOMPARE(label, kUndetermined);
+}
+
+void TestSpeedFile::labelsFromStoredTimes_data()
+{
+    QTest::addColumn<QString>("decoded");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("37") << "37" << true << "63 sec." << "63 sec.";
+    QTest::newRow("45") << "45" << true << "55 sec." << "55 sec.";
+    QTest::newRow("initial best") << "0" << true << "100 sec." << kUndetermined;
+    QTest::newRow("initial last") << "100" << true << "0 sec." << kUndetermined;
+    QTest::newRow("negative left") << "-5" << true << "105 sec." << "105 sec.";
+    QTest::newRow("over 100 left") << "130" << true << "-30 sec." << "-30 sec.";
+    QTest::newRow("blanks around") << " 37 " << true << "63 sec." << "63 sec.";
+    QTest::newRow("not whole") << "3.5" << true << "96.5 sec." << "96.5 sec.";
+    QTest::newRow("error text") << codec::kDecryptError << false << "" << "";
+    QTest::newRow("empty") << "" << false << "" << "";
+    QTest::newRow("trailing text") << "37abc" << false << "" << "";
+    QTest::newRow("infinite") << "inf" << false << "" << "";
+}
+
+void TestSpeedFile::labelsFromStoredTimes()
+{
+    QFETCH(QString, decoded);
+    QFETCH(bool, isNumber);
+    QFETCH(QString, label);
+    QFETCH(QString, shown);
+    QString text = QStringLiteral("previous");
+    QCOMPARE(speed::speedTimeLabel(decoded, &text), isNumber);
+    QCOMPARE(text, isNumber ? label : QStringLiteral("previous"));
+    if (isNumber)
+        QCOMPARE(speed::undeterminedIfEmptyTime(text), shown);
+}
+
+// What the start screen's activation does with the file on disk.
+void TestSpeedFile::labelsReadFromTheFile_data()
+{
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("best");
+    QTest::addColumn<QString>("lastShown");
+    QTest::addColumn<QString>("bestShown");
+    QTest::newRow("initial") << "100" << "0" << kUndetermined << kUndetermined;
+    QTest::newRow("after runs") << "37" << "45" << "63 sec." << "55 sec.";
+    QTest::newRow("no time left") << "0" << "45" << kUndetermined << "55 sec.";
+    QTest::newRow("negative") << "-5" << "45" << "105 sec." << "55 sec.";
+}
+
+void TestSpeedFile::labelsReadFromTheFile()
+{
+    QFETCH(QString, last);
+    QFETCH(QString, best);
+    QFETCH(QString, lastShown);
+    QFETCH(QString, bestShown);
+    QVERIFY(WriteSpeedFile(last, best));
+    QString lastLabel = kUndetermined, bestLabel = kUndetermined;
+    speed::speedTimeLabel(ReadDataField(speedPath(), "<t>", "</t>"), &lastLabel);
+    speed::speedTimeLabel(ReadDataField(speedPath(), "<b>", "</b>"), &bestLabel);
+    QCOMPARE(speed::undeterminedIfEmptyTime(lastLabel), lastShown);
+    QCOMPARE(speed::undeterminedIfEmptyTime(bestLabel), bestShown);
+}
+
+void TestSpeedFile::isSpeedRecord_data()
+{
+    QTest::addColumn<QString>("lblTimer");
+    QTest::addColumn<QString>("oldBest");
+    QTest::addColumn<bool>("record");
+    QTest::newRow("beats initial best") << "37" << "0" << true;
+    QTest::newRow("one left beats initial") << "1" << "0" << true;
+    QTest::newRow("nothing left, initial best") << "0" << "0" << false;
+    QTest::newRow("equal is no record") << "45" << "45" << false;
+    QTest::newRow("one more") << "46" << "45" << true;
+    QTest::newRow("one less") << "44" << "45" << false;
+    QTest::newRow("negative time") << "-3" << "0" << false;
+    QTest::newRow("best missing") << "0" << codec::kDecryptError << true;
+    QTest::newRow("best missing, negative time") << "-5" << codec::kDecryptError << true;
+    QTest::newRow("best empty") << "12" << "" << true;
+    QTest::newRow("best with blanks") << "12" << " 10 " << true;
+    QTest::newRow("best not whole") << "45" << "45.5" << false;
+}
+
+void TestSpeedFile::isSpeedRecord()
+{
+    QFETCH(QString, lblTimer);
+    QFETCH(QString, oldBest);
+    QFETCH(bool, record);
+    QCOMPARE(speed::isSpeedRecord(lblTimer, oldBest), record);
+}
+
+void TestSpeedFile::recordLink()
+{
+    const QByteArray link = RecordLink("5", "63 sec.", "player1");
+    const QByteArray prefix = (game::webHost() + "/reg/morvane/?i=").toLatin1();
+    QVERIFY(link.startsWith(prefix + "250253251" "250251250250251250250252253250252253250251250250251250"));
+    QCOMPARE(link,
+             prefix + "250253251"
+                      "250251250250251250250252253250252253250251250250251250"
+                      "250253252250253249250251250251249249253251249248249250257257250252254"
+                      "250251250250251250250252253250252253250251250250251250"
+                      "251249249250251249248256250257255251249250249251249248249251249249252250252257");
+    const QByteArray query = link.mid(prefix.size());
+    for (char c : query)
+        QVERIFY(c >= '0' && c <= '9');
+    QCOMPARE(DecodeField(QString::fromLatin1(query)), QStringLiteral("5  --  63 sec.  --  player1"));
+}
+
+void TestSpeedFile::recordLinkPersianName()
+{
+    const QString name = QString::fromUtf8("علي");
+    const QByteArray link = RecordLink("5", "63 sec.", name);
+    // ع ل ي are 218, 225 and 237 in Windows-1256.
+    QVERIFY(link.endsWith("251250249256251250250253251250251255"));
+    QCOMPARE(EncryptString(name, true), QStringLiteral("321832253237"));
+    const QString query = QString::fromLatin1(link.mid(link.indexOf("?i=") + 3));
+    QCOMPARE(DecodeField(query), "5  --  63 sec.  --  " + name);
+}
+
+QTEST_MAIN(TestSpeedFile)
+#include "tst_speedfile.moc"
