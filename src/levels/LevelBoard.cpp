@@ -1,6 +1,125 @@
 #include "levels/LevelBoard.h"
 
-LevelBoard::LevelBoard(FrmMain &menu, int number, QWidget *owner)
-    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_menu(menu), m_number(number)
+#include "levels/Countdown.h"
+#include "shell/Codec.h"
+#include "shell/Controls.h"
+#include "shell/DataFiles.h"
+#include "shell/FrmMain.h"
+#include "shell/GameConstants.h"
+
+#include <QLabel>
+#include <QTimer>
+
+#include <cmath>
+
+namespace {
+
+Board::Design levelDesign()
 {
+    Board::Design d;
+    d.windowBack = QColor(0x80, 0x80, 0x80);
+    d.picMainBack = vbColour(0x80000005);
+    d.timeCaption = QStringLiteral(":زمان باقىمانده");
+    return d;
+}
+
+// TimeLeft is stored as six times the seconds. A text that is not a number
+// (missing file, missing tag, damaged field) gives the full countdown.
+int secondsFromTimeLeft(const QString &stored)
+{
+    bool ok = false;
+    const double value = stored.trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(value))
+        return game::LevelTimeSeconds;
+    return LeadingInt(QString::number(value / 6.0, 'f', 6));
+}
+
+int levelReachedNumber()
+{
+    return LeadingInt(ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
+                                    QStringLiteral("</l>")));
+}
+
+} // namespace
+
+LevelBoard::LevelBoard(FrmMain &menu, int number, QWidget *owner)
+    : Board(menu, boards::Mode::Level, number, owner, levelDesign())
+{
+    picMain()->setPicture(QPixmap(data().pictureResource()));
+    Load();
+}
+
+void LevelBoard::Load()
+{
+    applyBackgroundStep1(menu());
+    takeToolbarPicture();
+    centreBoxes();
+    placeToolbarLabels();
+    const QString timeLeft = ReadDataField(datafiles::progressFilePath(), QStringLiteral("<t>"),
+                                           QStringLiteral("</t>"));
+    setTimerSeconds(secondsFromTimeLeft(timeLeft));
+    lblTimer2()->setText(CountdownText(lblTimer()->text()));
+    applyBackgroundStep2();
+}
+
+void LevelBoard::tickClock()
+{
+    setTimerSeconds(timerSeconds() - 1);
+    lblTimer2()->setText(CountdownText(lblTimer()->text()));
+}
+
+void LevelBoard::checkComplete()
+{
+    if (differencesLeft() == 0) {
+        timerMain()->stop();
+        picMain()->setEnabled(false);
+        timerCheckComplete()->stop(); // this tick still runs to its end
+        menu().SndEND();
+        showMessage(number() < 5 ? menu().picMsgOK() : menu().picMsgFinish());
+        const int reached = levelReachedNumber();
+        if (reached < number())
+            WriteProgressFile(QString::number(qint64(timerSeconds()) * 6),
+                              QString::number(reached + 1));
+    }
+    if (LeadingNumber(lblTimer()->text()) > 0)
+        return;
+    // Time is up, also when the same tick found the board solved: the
+    // progress starts again from level 1.
+    showTimeUp();
+    ResetProgress();
+}
+
+void LevelBoard::onUnload()
+{
+    if (timerSeconds() == 0)
+        return; // timed out: the reset stays as written
+    const QString reached = ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
+                                          QStringLiteral("</l>"));
+    WriteProgressFile(QString::number(qint64(timerSeconds()) * 6), reached);
+}
+
+void LevelBoard::imagBackClick()
+{
+    const bool timedOut = timerSeconds() == 0;
+    closeBoard();
+    if (number() == 5 && !timedOut) {
+        menu().show();
+        menu().raise();
+    }
+}
+
+void LevelBoard::imgNextClick()
+{
+    closeBoard();
+    // The next board opens from inside this handler and is played there; it
+    // reads the time that closing this board has just stored.
+    LevelBoard next(menu(), number() + 1, nullptr);
+    next.execMaximized();
+}
+
+void LevelBoard::imgBackClick()
+{
+    if (number() == 5 && differencesLeft() == 0)
+        imagBackClick();
+    closeBoard();
 }

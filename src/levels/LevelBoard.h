@@ -1,14 +1,26 @@
 #pragma once
-// Placeholder until the board design lands.
-#include "shell/PictureWindow.h"
+// A level board: one of the five boards of the level mode, sharing one
+// countdown that the progress file carries from board to board and from one
+// run of the program to the next.
 
-class LevelBoard : public PictureWindow {
+#include "levels/Board.h"
+
+class LevelBoard : public Board {
     Q_OBJECT
 public:
+    // Creates level board N (1..5) and runs its Load.
     LevelBoard(FrmMain &menu, int number, QWidget *owner);
-    int number() const { return m_number; }
+
+public slots:
+    void tickClock() override;
+    void checkComplete() override;
+
+protected:
+    void onUnload() override;
+    void imagBackClick() override;
+    void imgNextClick() override;
+    void imgBackClick() override;
 
 private:
-    FrmMain &m_menu;
-    int m_number;
+    void Load();
 };

@@ -1,0 +1,154 @@
+#pragma once
+// The one board window of both game modes: the toolbar with the time and
+// count labels and the back arrow, the picture box with its difference zones,
+// the hidden message box with its buttons, the clock and the completion check.
+// LevelBoard and SpeedBoard fill in what differs between the modes.
+//
+// The board keeps its state in its controls, as the player sees them: the
+// seconds left in the hidden lblTimer, the time shown in lblTimer2 and the
+// differences left in lblBaghi, each read back as a leading number at every
+// use.
+
+#include "levels/BoardData.h"
+#include "shell/PictureWindow.h"
+
+#include <QColor>
+#include <QMap>
+
+class ClickArea;
+class OutlineShape;
+class PictureBox;
+class QLabel;
+class QTimer;
+
+class Board : public PictureWindow {
+    Q_OBJECT
+public:
+    // What the two modes set differently in the design.
+    struct Design {
+        QColor windowBack;        // seen wherever the background does not reach
+        QColor picMainBack;       // hidden under the picture
+        QString timeCaption;      // lblCaptinTime
+        QString timerDesignText;  // lblTimer before anything sets it
+    };
+
+    Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const Design &design);
+    ~Board() override;
+
+    int number() const { return m_number; }
+    boards::Mode mode() const { return m_mode; }
+    FrmMain &menu() const { return m_menu; }
+    const boards::Board &data() const { return m_data; }
+
+    PictureBox *picMain() const { return m_picMain; }
+    PictureBox *picMsg() const { return m_picMsg; }
+    PictureBox *picToolbar() const { return m_picToolbar; }
+    ClickArea *imgClose() const { return m_imgClose; }
+    ClickArea *imgNext() const { return m_imgNext; } // null on board 5
+    ClickArea *imagBack() const { return m_imagBack; }
+    ClickArea *imgBack() const { return m_imgBack; }
+    ClickArea *image1() const { return m_image1; }
+    QLabel *lblTimer() const { return m_lblTimer; }
+    QLabel *lblTimer2() const { return m_lblTimer2; }
+    QLabel *lblBaghi() const { return m_lblBaghi; }
+    QLabel *lblCaptinTime() const { return m_lblCaptinTime; }
+    QLabel *lblCaptionPoints() const { return m_lblCaptionPoints; }
+    QLabel *lblCopyRight() const { return m_lblCopyRight; }
+    QTimer *timerMain() const { return m_timerMain; }
+    QTimer *timerCheckComplete() const { return m_timerCheckComplete; }
+    // Zone N's image (imgN, Img0) and outline (okN); null for a zone the
+    // board does not have.
+    ClickArea *zoneImage(int n) const { return m_zoneImages.value(n); }
+    OutlineShape *zoneOutline(int n) const { return m_zoneOutlines.value(n); }
+
+    // A click at a point of the window, given to the front-most of the
+    // window's boxes that takes it (the message box, the toolbar, the
+    // picture), as the mouse would deliver it.
+    void clickAtWindow(QPoint windowPos);
+    // A click at a pixel of the board picture (its top-left pixel is 0,0).
+    void clickPicture(QPoint picturePixel);
+
+    bool isClosed() const { return m_closed; }
+
+public slots:
+    // The clock's one-second step (TimerMain).
+    virtual void tickClock() = 0;
+    // The completion check (TimerCheckComplete).
+    virtual void checkComplete() = 0;
+
+protected:
+    // Load steps shared by both modes.
+    void takeToolbarPicture();
+    void centreBoxes();
+    void placeToolbarLabels();
+
+    // The find of zone N and the wrong click.
+    void find(int n);
+    void wrongClick();
+
+    // The common part of a stopped board's time-up: "0", picture off, the
+    // time-up message with its one button at the right, both timers off.
+    void showTimeUp();
+    // Shows the message box with the given picture.
+    void showMessage(const QPixmap &picture);
+    // Closes the board; the close handler runs first, exactly once.
+    void closeBoard();
+    // The close handler, run once however the board closes.
+    virtual void onUnload() {}
+    // Click handlers of the message box's and the toolbar's buttons.
+    virtual void imgCloseClick();
+    virtual void imagBackClick() = 0;
+    virtual void imgNextClick() = 0;
+    virtual void imgBackClick() = 0;
+
+    void done(int r) override;
+    void closeEvent(QCloseEvent *e) override;
+    void resizeEvent(QResizeEvent *e) override;
+
+    // Timer value helpers: the texts read back as whole numbers.
+    int timerSeconds() const;
+    void setTimerSeconds(int seconds);
+    int differencesLeft() const;
+
+    QLabel *m_lblRecored = nullptr; // speed board 5 only; first in picMsg
+
+private:
+    void buildControls(const Design &design);
+    void buildZones();
+    void runUnloadOnce();
+    void placeInPicMain(QWidget *w, const QRect &twipsRect);
+
+    FrmMain &m_menu;
+    boards::Mode m_mode;
+    int m_number;
+    const boards::Board &m_data;
+    bool m_closed = false;
+
+    PictureBox *m_picMsg = nullptr;
+    ClickArea *m_imgClose = nullptr;
+    ClickArea *m_imgNext = nullptr;
+    ClickArea *m_imagBack = nullptr;
+    PictureBox *m_picToolbar = nullptr;
+    ClickArea *m_imgBack = nullptr;
+    QLabel *m_lblTimer2 = nullptr;
+    QLabel *m_lblCaptinTime = nullptr;
+    QLabel *m_lblCaptionPoints = nullptr;
+    QLabel *m_lblBaghi = nullptr;
+    PictureBox *m_picMain = nullptr;
+    QLabel *m_lblCopyRight = nullptr;
+    QLabel *m_lblTimer = nullptr;
+    ClickArea *m_image1 = nullptr;
+    QLabel *m_label1 = nullptr;
+    QLabel *m_label2 = nullptr;
+    QTimer *m_timerCheckComplete = nullptr;
+    QTimer *m_timerMain = nullptr;
+    QMap<int, ClickArea *> m_zoneImages;
+    QMap<int, OutlineShape *> m_zoneOutlines;
+};
+
+// Twips to the left of the screen's right edge of the toolbar labels.
+namespace boardlayout {
+constexpr int kCaptionOffset = 1600;
+constexpr int kValueOffset = 3900;
+constexpr int kImagBackTimeUpLeft = 2800;
+} // namespace boardlayout

@@ -1,0 +1,118 @@
+#pragma once
+// A program folder of its own with recorders in place of the desktop, and a
+// loaded main menu for the boards to take their pictures and sounds from.
+
+#include "levels/Board.h"
+#include "levels/BoardData.h"
+#include "platform/RecordingPlatform.h"
+#include "shell/Codec.h"
+#include "shell/Controls.h"
+#include "shell/DataFiles.h"
+#include "shell/FrmMain.h"
+#include "shell/Twips.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+struct BoardFixture {
+    QTemporaryDir dir;
+    std::unique_ptr<platform::RecordingServices> rec;
+    std::unique_ptr<FrmMain> menu;
+
+    BoardFixture()
+    {
+        rec = std::make_unique<platform::RecordingServices>(dir.path(), QSize(1280, 800));
+        menu = std::make_unique<FrmMain>();
+        menu->load();
+    }
+    ~BoardFixture()
+    {
+        menu.reset();
+        rec.reset();
+    }
+
+    static QString progressField(const char *tag)
+    {
+        return ReadDataField(datafiles::progressFilePath(), QStringLiteral("<%1>").arg(tag),
+                             QStringLiteral("</%1>").arg(tag));
+    }
+    static QString speedField(const char *tag)
+    {
+        return ReadDataField(datafiles::speedFilePath(), QStringLiteral("<%1>").arg(tag),
+                             QStringLiteral("</%1>").arg(tag));
+    }
+    static QByteArray progressBytes()
+    {
+        QFile f(datafiles::progressFilePath());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+// Centre pixel of a zone's hot-spot in picture pixels.
+inline QPoint zoneCentre(const boards::Board &data, int n)
+{
+    for (const boards::Zone &z : data.zones)
+        if (z.number == n)
+            return twips::toPixels(z.hotSpot).center();
+    qFatal("no zone %d", n);
+    return {};
+}
+
+// What one click did to a board.
+enum class Outcome { Nothing, Find, Wrong, Other };
+
+inline const char *outcomeName(Outcome o)
+{
+    switch (o) {
+    case Outcome::Nothing: return "nothing";
+    case Outcome::Find: return "find";
+    case Outcome::Wrong: return "wrong click";
+    default: return "something else";
+    }
+}
+
+// Runs the click with the clock held still, and tells what it did from the
+// sounds and the two counters.
+inline Outcome observe(Board &b, platform::RecordingServices &rec, const std::function<void()> &click)
+{
+    const bool clockOn = b.timerMain()->isActive();
+    b.timerMain()->stop();
+    const int sounds = rec.playedSounds.size();
+    const int timer = LeadingInt(b.lblTimer()->text());
+    const int left = LeadingInt(b.lblBaghi()->text());
+    click();
+    if (clockOn && !b.isClosed())
+        b.timerMain()->start();
+    const QList<int> played = rec.playedSounds.mid(sounds);
+    const int timerNow = LeadingInt(b.lblTimer()->text());
+    const int leftNow = LeadingInt(b.lblBaghi()->text());
+    if (played.isEmpty() && timerNow == timer && leftNow == left)
+        return Outcome::Nothing;
+    if (played == QList<int>{101} && timerNow == timer && leftNow == left - 1)
+        return Outcome::Find;
+    if (played == QList<int>{102} && timerNow == timer - 10 && leftNow == left)
+        return Outcome::Wrong;
+    return Outcome::Other;
+}
+
+// Finds the given zones by clicking their centres on the picture.
+inline void findZones(Board &b, const std::vector<int> &zones)
+{
+    for (int n : zones)
+        b.clickPicture(zoneCentre(b.data(), n));
+}
+
+// The board that is being shown modally right now.
+template <class T> T *activeBoard()
+{
+    return qobject_cast<T *>(QApplication::activeModalWidget());
+}
+
+inline QPoint centreOf(QWidget *w) { return w->geometry().center(); }

@@ -1,0 +1,513 @@
+#include "BoardFixture.h"
+
+#include "levels/LevelBoard.h"
+
+#include <QDir>
+
+namespace {
+
+// A pixel of the changed half that no zone of the board covers.
+QPoint freeChangedPixel(const boards::Board &data)
+{
+    for (int y = 5; y < boards::kPictureHeight; y += 7)
+        for (int x = boards::kChangedHalfStart + 5; x < boards::kPictureWidth; x += 7) {
+            bool free = true;
+            for (const boards::Zone &z : data.zones)
+                if (twips::toPixels(z.hotSpot).adjusted(-2, -2, 2, 2).contains(x, y))
+                    free = false;
+            if (free)
+                return {x, y};
+        }
+    qFatal("no free pixel");
+    return {};
+}
+
+void setProgress(const QString &timeLeft, const QString &levelReached)
+{
+    QVERIFY(WriteProgressFile(timeLeft, levelReached));
+}
+
+} // namespace
+
+class TstLevelBoard : public QObject {
+    Q_OBJECT
+private slots:
+    void layout();
+    void loadReadsTheSharedCountdown_data();
+    void loadReadsTheSharedCountdown();
+    void clockAndPenaltyKeepTheirQuirks();
+    void whichClickReachesWhichControl();
+    void boardFiveZonesAndButtons();
+    void firstSolveSavesAndNextCarriesTheTime();
+    void penaltyRunningTheTimeOutResetsProgress();
+    void solvedAndTimedOutInOneTickEndsTimedOut();
+    void replayedBoardWritesOnlyOnClose();
+    void boardLeftInPlayKeepsTimeAndDropsFinds();
+    void progressFileDeletedWhileBoardOpen();
+    void boardFiveSolvedBringsTheMenuToCompletion_data();
+    void boardFiveSolvedBringsTheMenuToCompletion();
+    void boardFiveTimedOutLeavesOnlyLevelOne();
+    void closeHandlerRunsOnce();
+    void everyOutlineSitsOnItsPicture();
+};
+
+void TstLevelBoard::layout()
+{
+    BoardFixture fx;
+    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    // Every named control is there, in its container.
+    for (const char *name : {"picMsg", "imgClose", "ImgNext", "ImagBack", "PicToolbar", "imgBack",
+                             "lblTimer2", "lblCaptinTime", "lblCaptionPoints", "lblBaghi",
+                             "picMain", "lblCopyRight", "lblTimer", "Image1", "Label1", "Label2",
+                             "TimerCheckComplete", "TimerMain", "img1", "ok1", "img11", "ok11"})
+        QVERIFY2(b.findChild<QObject *>(QString::fromLatin1(name)), name);
+    QVERIFY(!b.findChild<QObject *>(QStringLiteral("Img0"))); // board 1 has no zone 0
+
+    // picMain and picMsg centred on a 1280 x 800 screen, in whole twips.
+    QCOMPARE(b.picMain()->size(), QSize(1003, 532));
+    QCOMPARE(b.picMain()->pos(), QPoint(twips::toPixels(2077), twips::toPixels(2010)));
+    QCOMPARE(b.picMsg()->size(), QSize(305, 188));
+    QCOMPARE(b.picMsg()->pos(), QPoint(twips::toPixels(7315), twips::toPixels(4590)));
+    QVERIFY(b.picMsg()->isHidden());
+
+    // The toolbar across the top, its labels placed from the right edge.
+    QCOMPARE(b.picToolbar()->geometry(), QRect(0, 0, 1280, 81));
+    QCOMPARE(b.lblCaptinTime()->x(), twips::toPixels(19200 - 1600));
+    QCOMPARE(b.lblCaptionPoints()->x(), twips::toPixels(19200 - 1600));
+    QCOMPARE(b.lblTimer2()->x(), twips::toPixels(19200 - 3900));
+    QCOMPARE(b.lblBaghi()->x(), twips::toPixels(19200 - 3900));
+    QCOMPARE(b.lblCaptinTime()->text(), QStringLiteral(":زمان باقىمانده"));
+    QCOMPARE(b.lblCaptionPoints()->text(), QStringLiteral(":نقاط باقىمانده"));
+    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("7"));
+
+    // The message box lies in front of the picture and the toolbar.
+    const QObjectList kids = b.children();
+    QVERIFY(kids.indexOf(b.picMsg()) > kids.indexOf(b.picMain()));
+    QVERIFY(kids.indexOf(b.picMsg()) > kids.indexOf(b.picToolbar()));
+
+    // Zones at their twips inside the picture's frame; outlines hidden.
+    QCOMPARE(b.zoneImage(1)->geometry(), QRect(632 + 1, 376 + 1, 41, 41));
+    QVERIFY(b.zoneOutline(4)->isHidden());
+    QCOMPARE(b.zoneOutline(4)->outlineRectPixels(), twips::toPixels(QRect(13150, 3320, 435, 315)).translated(1, 1));
+    QVERIFY(b.zoneImage(6)->isHidden() && !b.zoneImage(6)->isEnabled());
+    QCOMPARE(b.imagBack()->x(), twips::toPixels(1170));
+    QVERIFY(b.timerMain()->isActive() && b.timerMain()->interval() == 1000);
+    QVERIFY(b.timerCheckComplete()->isActive() && b.timerCheckComplete()->interval() == 10);
+    QCOMPARE(b.picToolbar()->picture().toImage(), fx.menu->picToolbar().toImage());
+
+    LevelBoard b5(*fx.menu, 5, fx.menu.get());
+    QVERIFY(!b5.imgNext());
+    QCOMPARE(b5.imagBack()->x(), twips::toPixels(2760));
+    QVERIFY(b5.findChild<QObject *>(QStringLiteral("Img0")));
+}
+
+void TstLevelBoard::loadReadsTheSharedCountdown_data()
+{
+    QTest::addColumn<QString>("timeLeft"); // empty: no progress file at all
+    QTest::addColumn<QString>("seconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("full countdown") << "3240" << "540" << " 9 : 0";
+    QTest::newRow("65 seconds") << "390" << "65" << " 1 : 5";
+    QTest::newRow("300 seconds") << "1800" << "300" << " 5 : 0";
+    QTest::newRow("missing file") << "" << "540" << " 9 : 0";
+    QTest::newRow("not a number") << "abc" << "540" << " 9 : 0";
+    QTest::newRow("decoding error text") << "Error decrypting string" << "540" << " 9 : 0";
+}
+
+void TstLevelBoard::loadReadsTheSharedCountdown()
+{
+    QFETCH(QString, timeLeft);
+    QFETCH(QString, seconds);
+    QFETCH(QString, shown);
+    BoardFixture fx;
+    if (timeLeft.isEmpty())
+        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+    else
+        setProgress(timeLeft, QStringLiteral("0"));
+    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    QCOMPARE(b.lblTimer()->text(), seconds);
+    QCOMPARE(b.lblTimer2()->text(), shown);
+    // Opening a board writes nothing.
+    QCOMPARE(QFile::exists(datafiles::progressFilePath()), !timeLeft.isEmpty());
+}
+
+void TstLevelBoard::clockAndPenaltyKeepTheirQuirks()
+{
+    BoardFixture fx;
+    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    b.tickClock();
+    QCOMPARE(b.lblTimer()->text(), QStringLiteral("539"));
+    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 8 : 59"));
+
+    // A wrong click with 25 seconds left: the time drops at once, the display
+    // only at the next tick.
+    b.lblTimer()->setText(QStringLiteral("25"));
+    b.tickClock(); // 24, shows " 0 : 24"
+    const QPoint wrong = freeChangedPixel(b.data());
+    QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(wrong); }), Outcome::Wrong);
+    QCOMPARE(b.lblTimer()->text(), QStringLiteral("14"));
+    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 24"));
+    b.tickClock();
+    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 13"));
+
+    // The clock itself has no lower bound.
+    b.lblTimer()->setText(QStringLiteral("0"));
+    b.tickClock();
+    QCOMPARE(b.lblTimer()->text(), QStringLiteral("-1"));
+    QCOMPARE(b.lblTimer2()->text(), QStringLiteral("-1 :-1"));
+}
+
+void TstLevelBoard::whichClickReachesWhichControl()
+{
+    BoardFixture fx;
+    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
+    auto win = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickAtWindow(p); }); };
+
+    struct Case { const char *what; std::function<Outcome()> click; Outcome expected; };
+    const QPoint z1 = zoneCentre(b.data(), 1);
+    const QPoint z4 = zoneCentre(b.data(), 4);
+    const std::vector<Case> cases = {
+        {"zone 1", [&] { return pic(z1); }, Outcome::Find},
+        {"found zone 1 again", [&] { return pic(z1); }, Outcome::Wrong},
+        {"edge pixel of zone 4", [&] { return pic(twips::toPixels(QRect(13200, 3360, 330, 270)).topLeft()); }, Outcome::Find},
+        {"left half", [&] { return pic({100, 100}); }, Outcome::Nothing},
+        {"last column of the left half", [&] { return pic({499, 300}); }, Outcome::Nothing},
+        {"out-of-play zone 6 on the left half", [&] { return pic(zoneCentre(b.data(), 6)); }, Outcome::Nothing},
+        {"lblCopyRight", [&] { return pic(b.lblCopyRight()->geometry().center() - QPoint(1, 1)); }, Outcome::Nothing},
+        {"dividing line", [&] { return pic({500, 300}); }, Outcome::Wrong},
+        {"changed half away from the zones", [&] { return pic(freeChangedPixel(b.data())); }, Outcome::Wrong},
+        {"toolbar away from the back arrow", [&] { return win({600, 40}); }, Outcome::Nothing},
+        {"toolbar time label", [&] { return win(b.lblTimer2()->geometry().center()); }, Outcome::Nothing},
+        {"toolbar caption", [&] { return win(b.lblCaptionPoints()->geometry().center()); }, Outcome::Nothing},
+        {"window background below the picture", [&] { return win({640, 790}); }, Outcome::Nothing},
+        {"hidden message box over the picture", [&] { return win(b.picMsg()->geometry().center()); }, Outcome::Wrong},
+    };
+    (void)z4;
+    for (const Case &c : cases) {
+        const Outcome got = c.click();
+        QVERIFY2(got == c.expected, qPrintable(QStringLiteral("%1: %2, expected %3")
+                                                    .arg(QString::fromLatin1(c.what),
+                                                         QString::fromLatin1(outcomeName(got)),
+                                                         QString::fromLatin1(outcomeName(c.expected)))));
+    }
+    QVERIFY(b.zoneOutline(1)->isVisible() || b.zoneOutline(1)->isVisibleTo(b.picMain()));
+    QVERIFY(!b.zoneImage(1)->isEnabled());
+
+    // Solved: nothing on the picture acts any more, an unfound zone included.
+    findZones(b, {3, 5, 7, 10, 11});
+    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    b.checkComplete();
+    QVERIFY(b.picMsg()->isVisible() || b.picMsg()->isVisibleTo(&b));
+    QCOMPARE(pic(freeChangedPixel(b.data())), Outcome::Nothing);
+    QCOMPARE(pic({100, 100}), Outcome::Nothing);
+    // imgClose hides the message; the board stays stopped.
+    b.picMsg()->clickAt(centreOf(b.imgClose()));
+    QVERIFY(b.picMsg()->isHidden());
+    QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
+    QCOMPARE(pic(freeChangedPixel(b.data())), Outcome::Nothing);
+    QVERIFY(!b.isClosed());
+}
+
+void TstLevelBoard::boardFiveZonesAndButtons()
+{
+    BoardFixture fx;
+    LevelBoard b(*fx.menu, 5, fx.menu.get());
+    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
+    QCOMPARE(pic(zoneCentre(b.data(), 0)), Outcome::Nothing);  // no Click, behind Image1
+    QCOMPARE(pic(zoneCentre(b.data(), 14)), Outcome::Nothing); // disabled, visible
+    QCOMPARE(pic(zoneCentre(b.data(), 19)), Outcome::Nothing);
+    QCOMPARE(pic(zoneCentre(b.data(), 15)), Outcome::Find);    // alike halves, still a find
+    QVERIFY(b.zoneOutline(15)->isVisibleTo(b.picMain()));
+    QVERIFY(b.zoneOutline(0)->isHidden() && b.zoneOutline(14)->isHidden() && b.zoneOutline(19)->isHidden());
+    QCOMPARE(pic(QPoint(715 + 5, 276 + 6)), Outcome::Wrong);   // the difference no zone covers
+    QCOMPARE(b.zoneOutline(0)->form(), OutlineShape::Form::Oval);
+
+    // Any 14 finds solve it; the zone left over can no longer be found.
+    findZones(b, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16});
+    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    b.checkComplete();
+    QCOMPARE(pic(zoneCentre(b.data(), 18)), Outcome::Nothing);
+    QVERIFY(b.zoneOutline(18)->isHidden());
+    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgFinish().toImage());
+}
+
+void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
+{
+    BoardFixture fx;
+    setProgress(QStringLiteral("1800"), QStringLiteral("0"));
+    LevelBoard b1(*fx.menu, 1, fx.menu.get());
+    b1.timerMain()->stop();
+    QCOMPARE(b1.lblTimer2()->text(), QStringLiteral(" 5 : 0"));
+
+    // Solved zone by zone; the count reaches 0 with the last one and not before.
+    const std::vector<int> inPlay = b1.data().zonesInPlay();
+    QCOMPARE(int(inPlay.size()), 7);
+    for (std::size_t i = 0; i < inPlay.size(); ++i) {
+        b1.checkComplete();
+        QVERIFY(b1.picMsg()->isHidden());
+        QCOMPARE(observe(b1, *fx.rec, [&] { b1.clickPicture(zoneCentre(b1.data(), inPlay[i])); }),
+                 Outcome::Find);
+        QVERIFY(b1.zoneOutline(inPlay[i])->isVisibleTo(b1.picMain()));
+    }
+    QCOMPARE(b1.lblBaghi()->text(), QStringLiteral("0"));
+    fx.rec->playedSounds.clear();
+    b1.checkComplete();
+    QCOMPARE(fx.rec->playedSounds, QList<int>{103});
+    QVERIFY(b1.picMsg()->isVisibleTo(&b1));
+    QCOMPARE(b1.picMsg()->picture().toImage(), fx.menu->picMsgOK().toImage());
+    QVERIFY(!b1.picMain()->isEnabled());
+    QVERIFY(!b1.timerMain()->isActive() && !b1.timerCheckComplete()->isActive());
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1800"));
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
+
+    // Next: board 1 closes (storing the same values), then board 2 opens
+    // from the stored time with nothing found, and is played in there.
+    QString seenTimer, seenShown, seenCount, seenTimeInFile;
+    bool board1ClosedFirst = false, outlinesHidden = true;
+    int seenNumber = 0;
+    QTimer::singleShot(0, [&] {
+        LevelBoard *b2 = activeBoard<LevelBoard>();
+        QVERIFY(b2);
+        seenNumber = b2->number();
+        board1ClosedFirst = b1.isClosed() && !b1.isVisible();
+        seenTimer = b2->lblTimer()->text();
+        seenShown = b2->lblTimer2()->text();
+        seenCount = b2->lblBaghi()->text();
+        seenTimeInFile = BoardFixture::progressField("t");
+        for (int n : b2->data().zonesInPlay())
+            outlinesHidden = outlinesHidden && b2->zoneOutline(n)->isHidden();
+        b2->timerMain()->stop();
+        b2->picToolbar()->clickAt(centreOf(b2->imgBack()));
+    });
+    b1.picMsg()->clickAt(centreOf(b1.imgNext()));
+    QCOMPARE(seenNumber, 2);
+    QVERIFY(board1ClosedFirst);
+    QCOMPARE(seenTimeInFile, QStringLiteral("1800"));
+    QCOMPARE(seenTimer, QStringLiteral("300"));
+    QCOMPARE(seenShown, QStringLiteral(" 5 : 0"));
+    QCOMPARE(seenCount, QStringLiteral("10"));
+    QVERIFY(outlinesHidden);
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1800"));
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
+}
+
+void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
+{
+    BoardFixture fx;
+    setProgress(QStringLiteral("30"), QStringLiteral("3")); // 5 seconds left
+    LevelBoard b(*fx.menu, 2, fx.menu.get());
+    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 5"));
+    fx.rec->playedSounds.clear();
+    // The completion check runs while the red flash shows: the board has
+    // timed out by the time the wrong click returns.
+    b.timerMain()->stop();
+    b.clickPicture(freeChangedPixel(b.data()));
+    QCOMPARE(fx.rec->playedSounds, QList<int>{102}); // no sound at time-up
+    QCOMPARE(b.lblTimer()->text(), QStringLiteral("0"));
+    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 5")); // last shown time stays
+    QVERIFY(b.picMsg()->isVisibleTo(&b));
+    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
+    QVERIFY(!b.picMain()->isEnabled());
+    QVERIFY(!b.imgNext()->isEnabled());
+    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
+    QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3240"));
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
+
+    // The one drawn button lies under the disabled ImgNext and the moved
+    // ImagBack: the click reaches ImagBack, which closes the board, and the
+    // close stores nothing.
+    const QByteArray before = BoardFixture::progressBytes();
+    QTest::qWait(1100); // a rewrite would carry a new stamp
+    QCOMPARE(b.picMsg()->controlAt(centreOf(b.imgNext())), b.imagBack());
+    b.clickAtWindow(b.picMsg()->pos() + centreOf(b.imgNext()));
+    QVERIFY(b.isClosed());
+    QCOMPARE(BoardFixture::progressBytes(), before);
+}
+
+void TstLevelBoard::solvedAndTimedOutInOneTickEndsTimedOut()
+{
+    BoardFixture fx;
+    setProgress(QStringLiteral("600"), QStringLiteral("1"));
+    LevelBoard b(*fx.menu, 2, fx.menu.get());
+    b.timerMain()->stop();
+    findZones(b, b.data().zonesInPlay());
+    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    b.lblTimer()->setText(QStringLiteral("0"));
+    fx.rec->playedSounds.clear();
+    b.checkComplete();
+    QCOMPARE(fx.rec->playedSounds, QList<int>{103}); // the solved branch ran first
+    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
+    QVERIFY(!b.imgNext()->isEnabled());
+    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3240"));
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
+}
+
+void TstLevelBoard::replayedBoardWritesOnlyOnClose()
+{
+    BoardFixture fx;
+    setProgress(QStringLiteral("1200"), QStringLiteral("3"));
+    LevelBoard b(*fx.menu, 2, fx.menu.get());
+    b.timerMain()->stop();
+    findZones(b, b.data().zonesInPlay());
+    const QByteArray before = BoardFixture::progressBytes();
+    QTest::qWait(1100);
+    b.lblTimer()->setText(QStringLiteral("150"));
+    b.checkComplete();
+    QVERIFY(b.picMsg()->isVisibleTo(&b));
+    QCOMPARE(BoardFixture::progressBytes(), before);
+    b.picMsg()->clickAt(centreOf(b.imagBack()));
+    QVERIFY(b.isClosed());
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("900"));
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("3"));
+}
+
+void TstLevelBoard::boardLeftInPlayKeepsTimeAndDropsFinds()
+{
+    BoardFixture fx;
+    setProgress(QStringLiteral("3240"), QStringLiteral("2"));
+    {
+        LevelBoard b(*fx.menu, 3, fx.menu.get());
+        b.timerMain()->stop();
+        findZones(b, {0, 1});
+        b.lblTimer()->setText(QStringLiteral("200"));
+        b.picToolbar()->clickAt(centreOf(b.imgBack()));
+        QVERIFY(b.isClosed());
+    }
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1200"));
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("2"));
+    LevelBoard again(*fx.menu, 3, fx.menu.get());
+    QCOMPARE(again.lblBaghi()->text(), QStringLiteral("11"));
+    QVERIFY(again.zoneOutline(0)->isHidden() && again.zoneImage(0)->isEnabled());
+    QCOMPARE(again.lblTimer()->text(), QStringLiteral("200"));
+}
+
+void TstLevelBoard::progressFileDeletedWhileBoardOpen()
+{
+    BoardFixture fx;
+    {
+        LevelBoard b(*fx.menu, 1, fx.menu.get());
+        b.timerMain()->stop();
+        b.lblTimer()->setText(QStringLiteral("100"));
+        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        findZones(b, b.data().zonesInPlay());
+        b.checkComplete();
+        QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("600"));
+        QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
+    }
+    {
+        LevelBoard b(*fx.menu, 1, fx.menu.get());
+        b.timerMain()->stop();
+        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        b.picToolbar()->clickAt(centreOf(b.imgBack()));
+        QVERIFY(b.isClosed());
+        QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("600"));
+        // The error text itself is stored as the level reached.
+        const QString whole = datafiles::readWholeFile(datafiles::progressFilePath());
+        QCOMPARE(GetTagValue(1, whole, QStringLiteral("<l>"), QStringLiteral("</l>")),
+                 EncodeField(codec::kDecryptError));
+    }
+}
+
+void TstLevelBoard::boardFiveSolvedBringsTheMenuToCompletion_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("end button") << "ImagBack";
+    QTest::newRow("toolbar back arrow") << "imgBack";
+}
+
+void TstLevelBoard::boardFiveSolvedBringsTheMenuToCompletion()
+{
+    QFETCH(QString, button);
+    BoardFixture fx;
+    setProgress(QStringLiteral("3000"), QStringLiteral("4"));
+    QLabel *status = fx.menu->findChild<QLabel *>(QStringLiteral("lblStatus"));
+    QVERIFY(status);
+    QVERIFY(!status->isVisibleTo(fx.menu.get()));
+    bool played = false;
+    QTimer::singleShot(0, [&] {
+        LevelBoard *b = activeBoard<LevelBoard>();
+        QVERIFY(b);
+        QCOMPARE(b->number(), 5);
+        b->timerMain()->stop();
+        findZones(*b, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16});
+        b->checkComplete();
+        QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("5"));
+        played = true;
+        if (button == QLatin1String("ImagBack"))
+            b->picMsg()->clickAt(centreOf(b->imagBack()));
+        else
+            b->picToolbar()->clickAt(centreOf(b->imgBack()));
+        QVERIFY(b->isClosed());
+        QVERIFY(fx.menu->isVisible());
+    });
+    fx.menu->openLevel(5);
+    QVERIFY(played);
+    QVERIFY(status->isVisibleTo(fx.menu.get()));
+    QCOMPARE(status->text(), QStringLiteral("100% Completed!"));
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3000"));
+}
+
+void TstLevelBoard::boardFiveTimedOutLeavesOnlyLevelOne()
+{
+    BoardFixture fx;
+    setProgress(QStringLiteral("3000"), QStringLiteral("4"));
+    LevelBoard b(*fx.menu, 5, fx.menu.get());
+    b.lblTimer()->setText(QStringLiteral("0"));
+    b.checkComplete();
+    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800)); // from 2760
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
+    // The click on the drawn button reaches ImagBack; the menu is not shown.
+    b.picMsg()->clickAt(centreOf(b.imagBack()));
+    QVERIFY(b.isClosed());
+    QVERIFY(!fx.menu->isVisible());
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3240"));
+}
+
+void TstLevelBoard::closeHandlerRunsOnce()
+{
+    BoardFixture fx;
+    setProgress(QStringLiteral("600"), QStringLiteral("0"));
+    QTimer::singleShot(0, [&] {
+        LevelBoard *b = activeBoard<LevelBoard>();
+        QVERIFY(b);
+        b->timerMain()->stop();
+        b->lblTimer()->setText(QStringLiteral("50"));
+        b->close(); // the window system's close
+        // A close after the close does not save again.
+        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        b->close();
+        b->picToolbar()->clickAt(centreOf(b->imgBack()));
+    });
+    fx.menu->openLevel(1);
+    QVERIFY(!QFile::exists(datafiles::progressFilePath()));
+}
+
+void TstLevelBoard::everyOutlineSitsOnItsPicture()
+{
+    // Every board with all its outlines shown; with MQ_BOARD_SHOTS set to a
+    // folder the pictures are saved there to be looked at.
+    BoardFixture fx;
+    const QString shots = qEnvironmentVariable("MQ_BOARD_SHOTS");
+    for (int n = 1; n <= 5; ++n) {
+        LevelBoard b(*fx.menu, n, fx.menu.get());
+        b.timerMain()->stop();
+        b.timerCheckComplete()->stop();
+        QVERIFY(!b.picMain()->picture().isNull());
+        for (int z : b.data().zonesInPlay())
+            b.clickPicture(zoneCentre(b.data(), z));
+        for (int z : b.data().zonesInPlay()) {
+            QVERIFY(b.zoneOutline(z)->isVisibleTo(b.picMain()));
+            QVERIFY(QRect(QPoint(0, 0), b.picMain()->size()).intersects(b.zoneOutline(z)->geometry()));
+        }
+        if (!shots.isEmpty()) {
+            b.resize(fx.rec->services.screenPixels);
+            b.picMain()->grab().save(QDir(shots).filePath(QStringLiteral("level%1.png").arg(n)));
+        }
+    }
+}
+
+QTEST_MAIN(TstLevelBoard)
+#include "tst_levelboard.moc"
