@@ -1,23 +1,237 @@
 #include "speed/FrmStartSpeed.h"
 
 #include "platform/Platform.h"
+#include "shell/Assets.h"
+#include "shell/Codec.h"
+#include "shell/Controls.h"
+#include "shell/DataFiles.h"
 #include "shell/FrmMain.h"
+#include "shell/GameConstants.h"
+#include "shell/Twips.h"
+#include "speed/RecordLink.h"
+#include "speed/SpeedBoard.h"
+#include "speed/SpeedFile.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace {
+
+const QString kPlaceholderName = QStringLiteral("Your Name");
+
+ClickArea *makeButton(PictureBox *box, const char *name, int left, int top, int width,
+                      int height)
+{
+    auto *area = new ClickArea(box);
+    area->setObjectName(QString::fromLatin1(name));
+    area->setTwipsGeometry(left, top, width, height);
+    area->setHandPointer(true, true);
+    box->addControl(area);
+    return area;
+}
+
+} // namespace
 
 FrmStartSpeed::FrmStartSpeed(FrmMain &menu, QWidget *owner)
     : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_menu(menu)
 {
+    setObjectName(QStringLiteral("FrmStartSpeed"));
+    setFont(gameFont());
+    buildControls();
 }
 
-bool FrmStartSpeed::load() { return true; }
+QLabel *FrmStartSpeed::makeLabel(PictureBox *box, const char *name, int left, int top,
+                                 int width, int height, const QColor &colour,
+                                 const QString &caption, bool sizedToText)
+{
+    auto *label = new QLabel(caption, box);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(twips::toPixels(left, top, width, height));
+    label->setAlignment(sizedToText ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
+    if (sizedToText)
+        label->resize(label->sizeHint()); // keeps its Left and Top
+    box->addControl(label);
+    return label;
+}
 
-void FrmStartSpeed::activate() {}
+void FrmStartSpeed::buildControls()
+{
+    m_picMain = new PictureBox(this);
+    m_picMain->setObjectName(QStringLiteral("PicMain"));
+    m_picMain->setTwipsGeometry(120, -50000, 7200, 4500);
+    m_picMain->setAutoSize(true);
+    m_picMain->setPicture(QPixmap(QString::fromLatin1(assets::SpeedStart)));
+
+    // The name panel is stored first: while open it lies in front of the two
+    // bottom buttons and takes their clicks.
+    m_picUser = new PictureBox(m_picMain);
+    m_picUser->setObjectName(QStringLiteral("PicUser"));
+    m_picUser->setTwipsGeometry(-1200, 3185, 6960, 840);
+    m_picUser->setAutoSize(true);
+    m_picUser->setPicture(QPixmap(QString::fromLatin1(assets::NamePanel)));
+    m_picMain->addControl(m_picUser);
+    // It resolves the clicks on its own buttons and holds a text box.
+    m_picUser->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+
+    m_txtName = new QLineEdit(m_picUser);
+    m_txtName->setObjectName(QStringLiteral("txtName"));
+    m_txtName->setGeometry(twips::toPixels(4080, 120, 1815, 285));
+    m_txtName->setMaxLength(80);
+    {
+        QPalette pal = m_txtName->palette();
+        pal.setColor(QPalette::Base, vbColour(0x00F0F0F0u));
+        pal.setColor(QPalette::Text, vbColour(0x00404040u));
+        m_txtName->setPalette(pal);
+    }
+    m_txtName->setText(kPlaceholderName);
+    m_picUser->addControl(m_txtName);
+    m_txtName->setAttribute(Qt::WA_TransparentForMouseEvents, false);
+
+    m_imgSend = makeButton(m_picUser, "ImgSend", 1400, 120, 1200, 585);
+    m_imgCancel = makeButton(m_picUser, "ImgCancel", 120, 120, 1200, 585);
+    const QColor white = vbColour(0x00FFFFFFu);
+    m_lblBestTimeUSER = makeLabel(m_picUser, "lblBestTimeUSER", 3960, 480, 1935, 255, white,
+                                  speed::undeterminedText(), false);
+    makeLabel(m_picUser, "Label2", 6000, 480, 840, 195, white,
+              QStringLiteral(":بهترين زمان"), true);
+    makeLabel(m_picUser, "Label1", 6000, 140, 750, 195, white,
+              QStringLiteral(":نام کاربرى"), true);
+    m_picUser->setEnabled(false);
+    m_picUser->hide();
+
+    const QColor nearWhite = vbColour(0x00F0F0F0u);
+    m_imgViewRecord = makeButton(m_picMain, "ImgViewRecord", 3270, 3315, 1800, 525);
+    m_imgSendToSite = makeButton(m_picMain, "ImgSendToSite", 5160, 3315, 1800, 525);
+    m_lblBestTime = makeLabel(m_picMain, "lblBestTime", 3420, 2650, 1935, 255, nearWhite,
+                              speed::undeterminedText(), false);
+    m_imgSTART = makeButton(m_picMain, "ImgSTART", 4700, 1280, 2270, 650);
+    m_lblLastTime = makeLabel(m_picMain, "lblLastTime", 3420, 2280, 1935, 255, nearWhite,
+                              speed::undeterminedText(), false);
+    m_imgEnd = makeButton(m_picMain, "imgEnd", 6680, 320, 375, 375);
+    m_imgEnd->setToolTip(QStringLiteral("بازگشت"));
+
+    m_imgSTART->setClickHandler([this] { startRun(); });
+    m_imgEnd->setClickHandler([this] { close(); });
+    m_imgViewRecord->setClickHandler([this] { viewRecords(); });
+    m_imgSendToSite->setClickHandler([this] { openNamePanel(); });
+    m_imgCancel->setClickHandler([this] { closeNamePanel(); });
+    m_imgSend->setClickHandler([this] { sendRecord(); });
+}
+
+bool FrmStartSpeed::load()
+{
+    applyBackgroundStep1(m_menu);
+
+    const QSize screen = platform::services().screenPixels;
+    const QSize screenTwips(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()));
+    const QPoint place = twips::centerOnScreen(m_picMain->twipsSize(), screenTwips);
+    m_picMain->setTwipsPos(place.x(), place.y());
+
+    applyBackgroundStep2();
+
+    const QString path = datafiles::speedFilePath();
+    if (!QFile::exists(path))
+        WriteSpeedFile(QStringLiteral("100"), QStringLiteral("0"));
+    if (!CheckFileStamp(path)) {
+        // The file was tampered with: it is gone now, and so is the game.
+        if (auto *exit = platform::services().exit)
+            exit->endNow();
+        return false;
+    }
+    return true;
+}
+
+void FrmStartSpeed::activate()
+{
+    // One read of the file for both values.
+    const QString text = datafiles::readWholeFile(datafiles::speedFilePath());
+    const QString last = DecodeField(GetTagValue(1, text, QStringLiteral("<t>"), QStringLiteral("</t>")));
+    const QString best = DecodeField(GetTagValue(1, text, QStringLiteral("<b>"), QStringLiteral("</b>")));
+    // A value that is not a number leaves its label as it was.
+    QString caption = m_lblLastTime->text();
+    if (speed::speedTimeLabel(last, &caption))
+        m_lblLastTime->setText(caption);
+    caption = m_lblBestTime->text();
+    if (speed::speedTimeLabel(best, &caption))
+        m_lblBestTime->setText(caption);
+    m_lblLastTime->setText(speed::undeterminedIfEmptyTime(m_lblLastTime->text()));
+    m_lblBestTime->setText(speed::undeterminedIfEmptyTime(m_lblBestTime->text()));
+    m_lblBestTimeUSER->setText(m_lblBestTime->text());
+}
 
 void FrmStartSpeed::open(FrmMain &menu)
 {
     FrmStartSpeed screen(menu, &menu);
-    if (!screen.load()) {
-        platform::services().exit->endNow();
+    if (!screen.load())
+        return;
+    // The first showing presents the times read from the file.
+    screen.activate();
+    screen.execMaximized();
+}
+
+void FrmStartSpeed::startRun()
+{
+    {
+        // Every run starts on a freshly created board, discarded when the run
+        // is over.
+        SpeedBoard board(m_menu, 1, this);
+        board.setTimerTexts(QString::number(game::SpeedRunSeconds), QStringLiteral("0"));
+        board.startClock();
+        board.execMaximized();
+    }
+    activate();
+}
+
+void FrmStartSpeed::viewRecords()
+{
+    OpenLink(game::recordsPage());
+}
+
+void FrmStartSpeed::openNamePanel()
+{
+    QString name;
+    if (auto *settings = platform::services().settings)
+        name = settings->value(QStringLiteral("User"));
+    m_txtName->setText(name);
+    if (m_txtName->text().isEmpty())
+        m_txtName->setText(kPlaceholderName);
+    m_picUser->setEnabled(true);
+    m_picUser->show();
+    m_picUser->setTwipsPos(120, m_picUser->twipsPos().y());
+    m_imgSTART->setEnabled(false);
+}
+
+void FrmStartSpeed::closeNamePanel()
+{
+    if (auto *settings = platform::services().settings)
+        settings->setValue(QStringLiteral("User"), m_txtName->text());
+    m_picUser->setEnabled(false);
+    m_picUser->hide();
+    m_imgSTART->setEnabled(true);
+}
+
+void FrmStartSpeed::sendRecord()
+{
+    auto &services = platform::services();
+    if (m_txtName->text().isEmpty()) {
+        if (services.messages)
+            services.messages->warning(this, QStringLiteral(".نام خود را در قسمت مربوطه وارد نماييد"));
         return;
     }
-    screen.execMaximized();
+    if (m_lblBestTimeUSER->text() == speed::undeterminedText()) {
+        if (services.messages)
+            services.messages->warning(this, QStringLiteral(".رکوردى ثبت نشده است"));
+        return;
+    }
+    if (services.links)
+        services.links->open(RecordLink(m_menu.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
+    if (services.settings)
+        services.settings->setValue(QStringLiteral("User"), m_txtName->text());
 }

@@ -1,6 +1,12 @@
 #pragma once
-// The speed challenge's start screen.
+// The speed challenge's start screen: the last and the best time, the start
+// of a run, and the name panel that sends the best time to the maker's site.
 #include "shell/PictureWindow.h"
+
+class ClickArea;
+class PictureBox;
+class QLabel;
+class QLineEdit;
 
 class FrmStartSpeed : public PictureWindow {
     Q_OBJECT
@@ -16,6 +22,33 @@ public:
     // when the screen has closed.
     static void open(FrmMain &menu);
 
+    PictureBox *picMain() const { return m_picMain; }
+    PictureBox *picUser() const { return m_picUser; }
+
 private:
+    void buildControls();
+    QLabel *makeLabel(PictureBox *box, const char *name, int left, int top, int width,
+                      int height, const QColor &colour, const QString &caption,
+                      bool sizedToText);
+
+    // Click handlers.
+    void startRun();       // ImgSTART
+    void viewRecords();    // ImgViewRecord
+    void openNamePanel();  // ImgSendToSite
+    void closeNamePanel(); // ImgCancel
+    void sendRecord();     // ImgSend
+
     FrmMain &m_menu;
+    PictureBox *m_picMain = nullptr;
+    PictureBox *m_picUser = nullptr;
+    QLineEdit *m_txtName = nullptr;
+    ClickArea *m_imgSend = nullptr;
+    ClickArea *m_imgCancel = nullptr;
+    QLabel *m_lblBestTimeUSER = nullptr;
+    ClickArea *m_imgViewRecord = nullptr;
+    ClickArea *m_imgSendToSite = nullptr;
+    QLabel *m_lblBestTime = nullptr;
+    ClickArea *m_imgSTART = nullptr;
+    QLabel *m_lblLastTime = nullptr;
+    ClickArea *m_imgEnd = nullptr;
 };
