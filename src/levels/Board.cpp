@@ -422,6 +422,7 @@ void Board::runUnloadOnce()
     // A closed board is finished with: nothing of it may tick again.
     m_timerMain->stop();
     m_timerCheckComplete->stop();
+    emit closed();
 }
 
 void Board::done(int r)

@@ -70,6 +70,10 @@ public:
 
     bool isClosed() const { return m_closed; }
 
+signals:
+    // The board has closed: its close handler has run.
+    void closed();
+
 public slots:
     // The clock's one-second step (TimerMain).
     virtual void tickClock() = 0;

@@ -1,0 +1,264 @@
+#include "../levels/BoardFixture.h"
+
+#include "speed/SpeedBoard.h"
+#include "speed/SpeedFile.h"
+
+namespace {
+
+QByteArray speedBytes()
+{
+    QFile f(datafiles::speedFilePath());
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Finds every zone in play of the board and runs its check, as the 10 ms
+// timer would; with the clock held still.
+void solve(SpeedBoard &b)
+{
+    b.timerMain()->stop();
+    findZones(b, b.data().zonesInPlay());
+}
+
+} // namespace
+
+class TstSpeedRun : public QObject {
+    Q_OBJECT
+private slots:
+    void handOverKeepsBothTexts();
+    void handOverWithTheTimeUsedUpTimesOutOnTheNextBoard();
+    void penaltyRunningTheClockOutWritesNothing();
+    void endOfRun_data();
+    void endOfRun();
+    void runEndingAsTimeRunsOut();
+    void leavingBoardThreeClosesTheChainTopFirst();
+    void closeMessageThenBack();
+};
+
+void TstSpeedRun::handOverKeepsBothTexts()
+{
+    BoardFixture fx;
+    SpeedBoard b1(*fx.menu, 1, nullptr);
+    b1.setTimerTexts(QStringLiteral("55"), QStringLiteral("45"));
+    solve(b1);
+    fx.rec->playedSounds.clear();
+    QString timer, shown, count, afterTick, afterTick2;
+    bool msgHidden = false, sndEndFirst = false, ownedByBoard1 = false, board1Stopped = false;
+    QTimer::singleShot(0, [&] {
+        SpeedBoard *b2 = activeBoard<SpeedBoard>();
+        QVERIFY(b2);
+        QCOMPARE(b2->number(), 2);
+        ownedByBoard1 = b2->parentWidget() == &b1;
+        sndEndFirst = fx.rec->playedSounds == QList<int>{103};
+        msgHidden = b1.picMsg()->isHidden() && b2->picMsg()->isHidden();
+        board1Stopped = !b1.timerMain()->isActive() && !b1.timerCheckComplete()->isActive()
+                        && !b1.picMain()->isEnabled();
+        timer = b2->lblTimer()->text();
+        shown = b2->lblTimer2()->text();
+        count = b2->lblBaghi()->text();
+        b2->tickClock();
+        afterTick = b2->lblTimer()->text();
+        afterTick2 = b2->lblTimer2()->text();
+        b2->picToolbar()->clickAt(centreOf(b2->imgBack()));
+    });
+    b1.checkComplete();
+    QVERIFY(ownedByBoard1);
+    QVERIFY(sndEndFirst);
+    QVERIFY(msgHidden);
+    QVERIFY(board1Stopped);
+    QCOMPARE(timer, QStringLiteral("55"));
+    QCOMPARE(shown, QStringLiteral("45"));
+    QCOMPARE(count, QStringLiteral("10"));
+    QCOMPARE(afterTick, QStringLiteral("54"));
+    QCOMPARE(afterTick2, QStringLiteral("46"));
+    QVERIFY(b1.isClosed()); // closed once the board it handed over to closed
+}
+
+void TstSpeedRun::handOverWithTheTimeUsedUpTimesOutOnTheNextBoard()
+{
+    BoardFixture fx;
+    SpeedBoard b3(*fx.menu, 3, nullptr);
+    b3.setTimerTexts(QStringLiteral("-2"), QStringLiteral("101"));
+    solve(b3);
+    bool timedOut = false;
+    QTimer::singleShot(0, [&] {
+        SpeedBoard *b4 = activeBoard<SpeedBoard>();
+        QVERIFY(b4);
+        QCOMPARE(b4->lblTimer()->text(), QStringLiteral("-2"));
+        b4->timerMain()->stop();
+        b4->checkComplete(); // its first check
+        timedOut = b4->picMsg()->isVisibleTo(b4) && b4->lblTimer()->text() == QLatin1String("0")
+                   && !b4->imgNext()->isEnabled();
+        b4->picMsg()->clickAt(centreOf(b4->imagBack()));
+    });
+    b3.checkComplete();
+    QVERIFY(timedOut);
+    QVERIFY(b3.isClosed());
+}
+
+void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
+{
+    BoardFixture fx;
+    QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("40")));
+    const QByteArray speed = speedBytes();
+    const QByteArray progress = BoardFixture::progressBytes();
+    for (int n : {2, 5}) {
+        SpeedBoard b(*fx.menu, n, nullptr);
+        b.setTimerTexts(QStringLiteral("4"), QStringLiteral("96"));
+        b.timerMain()->stop();
+        fx.rec->playedSounds.clear();
+        // The check runs during the red flash.
+        b.clickPicture(QPoint(500, 300));
+        QCOMPARE(fx.rec->playedSounds, QList<int>{102});
+        QCOMPARE(b.lblTimer()->text(), QStringLiteral("0"));
+        QCOMPARE(b.lblTimer2()->text(), QStringLiteral("96"));
+        QVERIFY(b.picMsg()->isVisibleTo(&b));
+        QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
+        QVERIFY(!b.picMain()->isEnabled());
+        QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
+        QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
+        if (b.imgNext()) {
+            QVERIFY(!b.imgNext()->isEnabled());
+            QCOMPARE(b.picMsg()->controlAt(centreOf(b.imgNext())), b.imagBack());
+        }
+        // The one drawn button leaves the board.
+        b.clickAtWindow(b.picMsg()->pos() + b.imagBack()->geometry().center());
+        QVERIFY(b.isClosed());
+    }
+    QCOMPARE(speedBytes(), speed);
+    QCOMPARE(BoardFixture::progressBytes(), progress);
+}
+
+void TstSpeedRun::endOfRun_data()
+{
+    QTest::addColumn<QString>("oldLast");  // empty: no best-time file
+    QTest::addColumn<QString>("oldBest");
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<bool>("record");
+    QTest::addColumn<QString>("storedBest");
+    QTest::newRow("beats the best") << "30" << "40" << "55" << true << "55";
+    QTest::newRow("equals the best") << "30" << "55" << "55" << false << "55";
+    QTest::newRow("below the best") << "30" << "70" << "12" << false << "70";
+    QTest::newRow("first run beats 0") << "100" << "0" << "1" << true << "1";
+    QTest::newRow("no file") << "" << "" << "20" << true << "20";
+    QTest::newRow("best not a number") << "30" << "xyz" << "5" << true << "5";
+}
+
+void TstSpeedRun::endOfRun()
+{
+    QFETCH(QString, oldLast);
+    QFETCH(QString, oldBest);
+    QFETCH(QString, left);
+    QFETCH(bool, record);
+    QFETCH(QString, storedBest);
+    BoardFixture fx;
+    if (oldLast.isEmpty())
+        QFile::remove(datafiles::speedFilePath());
+    else
+        QVERIFY(WriteSpeedFile(oldLast, oldBest));
+    const QByteArray progress = BoardFixture::progressBytes();
+
+    SpeedBoard b(*fx.menu, 5, nullptr);
+    b.setTimerTexts(left, QString::number(100 - left.toInt()));
+    b.timerMain()->stop();
+    // Any 14 of its 15 zones in play finish the run.
+    findZones(b, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18});
+    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    fx.rec->playedSounds.clear();
+    b.checkComplete();
+    QCOMPARE(fx.rec->playedSounds, QList<int>{103});
+    QVERIFY(b.picMsg()->isVisibleTo(&b));
+    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgFinish().toImage());
+    QVERIFY(!b.isClosed());
+    QVERIFY(!b.timerCheckComplete()->isActive() && !b.picMain()->isEnabled());
+    QCOMPARE(b.zoneOutline(16)->isHidden(), true); // the zone left over
+    QCOMPARE(BoardFixture::speedField("t"), left);
+    QCOMPARE(BoardFixture::speedField("b"), storedBest);
+    QCOMPARE(BoardFixture::progressBytes(), progress);
+
+    QCOMPARE(b.lblRecored()->isVisibleTo(&b), record);
+    QCOMPARE(b.timerFlashRecord()->isActive(), record);
+    QVERIFY(!b.timerFlashRecord1()->isActive());
+    if (!record)
+        return;
+    // The blink: exactly one of the two timers runs at any time.
+    b.flashRecordTick();
+    QVERIFY(b.lblRecored()->isVisibleTo(&b));
+    QVERIFY(!b.timerFlashRecord()->isActive() && b.timerFlashRecord1()->isActive());
+    b.flashRecord1Tick();
+    QVERIFY(!b.lblRecored()->isVisibleTo(&b));
+    QVERIFY(b.timerFlashRecord()->isActive() && !b.timerFlashRecord1()->isActive());
+    b.flashRecordTick();
+    QVERIFY(b.lblRecored()->isVisibleTo(&b));
+    // imgClose hides the label with the box; closing the board ends the blink.
+    b.picMsg()->clickAt(centreOf(b.imgClose()));
+    QVERIFY(!b.lblRecored()->isVisibleTo(&b));
+    b.picToolbar()->clickAt(centreOf(b.imgBack()));
+    QVERIFY(b.isClosed());
+    QVERIFY(!b.timerFlashRecord()->isActive() && !b.timerFlashRecord1()->isActive());
+}
+
+void TstSpeedRun::runEndingAsTimeRunsOut()
+{
+    BoardFixture fx;
+    QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("-5")));
+    SpeedBoard b(*fx.menu, 5, nullptr);
+    b.setTimerTexts(QStringLiteral("-3"), QStringLiteral("102"));
+    b.timerMain()->stop();
+    findZones(b, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16});
+    b.checkComplete();
+    // The run ends first and is stored, then the time-up replaces the message.
+    QCOMPARE(BoardFixture::speedField("t"), QStringLiteral("-3"));
+    QCOMPARE(BoardFixture::speedField("b"), QStringLiteral("-3"));
+    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
+    QCOMPARE(b.lblTimer()->text(), QStringLiteral("0"));
+    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
+}
+
+void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
+{
+    BoardFixture fx;
+    QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("40")));
+    const QByteArray speed = speedBytes();
+    QList<int> closedOrder;
+    auto track = [&](SpeedBoard *b) {
+        QObject::connect(b, &Board::closed, [&closedOrder, b] { closedOrder << b->number(); });
+    };
+    SpeedBoard b1(*fx.menu, 1, nullptr);
+    track(&b1);
+    b1.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
+    solve(b1);
+    QTimer::singleShot(0, [&] {
+        SpeedBoard *b2 = activeBoard<SpeedBoard>();
+        QVERIFY(b2 && b2->number() == 2);
+        track(b2);
+        solve(*b2);
+        QTimer::singleShot(0, [&] {
+            SpeedBoard *b3 = activeBoard<SpeedBoard>();
+            QVERIFY(b3 && b3->number() == 3);
+            track(b3);
+            b3->picToolbar()->clickAt(centreOf(b3->imgBack())); // during play
+        });
+        b2->checkComplete();
+    });
+    b1.checkComplete();
+    QCOMPARE(closedOrder, (QList<int>{3, 2, 1}));
+    QCOMPARE(speedBytes(), speed);
+}
+
+void TstSpeedRun::closeMessageThenBack()
+{
+    BoardFixture fx;
+    SpeedBoard b(*fx.menu, 4, nullptr);
+    b.setTimerTexts(QStringLiteral("0"), QStringLiteral("100"));
+    b.checkComplete();
+    QVERIFY(b.picMsg()->isVisibleTo(&b));
+    // The close hot-spot works over the time-up picture too.
+    b.clickAtWindow(b.picMsg()->pos() + centreOf(b.imgClose()));
+    QVERIFY(b.picMsg()->isHidden());
+    QVERIFY(!b.isClosed());
+    b.clickAtWindow(centreOf(b.imgBack()));
+    QVERIFY(b.isClosed());
+}
+
+QTEST_MAIN(TstSpeedRun)
+#include "tst_speedrun.moc"
