@@ -55,7 +55,7 @@ private:
         m_checked = true;
         // Without an output device there is nothing to play on; stay silent
         // rather than let the backend complain at every click.
-        m_available = !QMediaDevices::audioOutputs().isEmpty();
+        m_available = hasAudioOutput();
         if (!m_available)
             return false;
         for (int i = 0; i < 3; ++i) {
@@ -64,6 +64,24 @@ private:
             m_effects[i] = std::move(effect);
         }
         return true;
+    }
+
+    // Asking for the devices the first time connects to the sound server; on
+    // a system without one the backend says so on the console. That is the
+    // ordinary silent case here, so keep it off the log.
+    static bool hasAudioOutput()
+    {
+        static QtMessageHandler previous = nullptr;
+        previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+                if (message.startsWith(QLatin1String("PulseAudioService")))
+                    return;
+                if (previous)
+                    previous(type, context, message);
+            });
+        const bool available = !QMediaDevices::audioOutputs().isEmpty();
+        qInstallMessageHandler(previous);
+        return available;
     }
 
     bool m_checked = false;

@@ -293,6 +293,10 @@ bool FrmMain::start()
     setGeometry(0, 0, screen.width(), screen.height());
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
+    // Without a window manager nobody else makes the menu the active window,
+    // and an inactive window shows no tooltips.
+    raise();
+    activateWindow();
     activate();
     return true;
 }
