@@ -81,6 +81,8 @@ private slots:
     void windowAndShownTexts();
     void centredOnScreen_data();
     void centredOnScreen();
+    void playerBackground_data();
+    void playerBackground();
     void firstStartCreatesFileAndOpensLinkPageOnce();
     void linkPageOpensAgainWhenTheAnswerIsNotKept();
     void stampMismatchEndsBeforeShowing();
@@ -247,6 +249,47 @@ void TstFrmMain::centredOnScreen()
     QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("lblTime"))).topLeft(), lblTime);
     QCOMPARE(fx.control(QStringLiteral("lblTime"))->pos(),
              QPoint(twips::toPixels(lblTime.x()), twips::toPixels(lblTime.y())));
+}
+
+void TstFrmMain::playerBackground_data()
+{
+    QTest::addColumn<QString>("setting"); // "picture", "missing", "not a picture" or empty
+    QTest::addColumn<bool>("own");
+    QTest::newRow("no setting") << QString() << false;
+    QTest::newRow("picture") << "picture" << true;
+    QTest::newRow("missing file") << "missing" << false;
+    QTest::newRow("not a picture") << "not a picture" << false;
+}
+
+void TstFrmMain::playerBackground()
+{
+    QFETCH(QString, setting);
+    QFETCH(bool, own);
+    MenuFixture fx;
+    const QString picture = fx.dir.filePath(QStringLiteral("own.png"));
+    QImage image(37, 23, QImage::Format_RGB32);
+    image.fill(QColor(10, 200, 30));
+    QVERIFY(image.save(picture));
+    const QString text = fx.dir.filePath(QStringLiteral("notes.jpg"));
+    {
+        QFile f(text);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture at all");
+    }
+    if (setting == QLatin1String("picture"))
+        fx.rec.settings[QStringLiteral("BG")] = picture;
+    else if (setting == QLatin1String("missing"))
+        fx.rec.settings[QStringLiteral("BG")] = fx.dir.filePath(QStringLiteral("gone.png"));
+    else if (setting == QLatin1String("not a picture"))
+        fx.rec.settings[QStringLiteral("BG")] = text;
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    if (own) {
+        QCOMPARE(menu.windowPicture().size(), QSize(37, 23));
+        QCOMPARE(menu.windowPicture().toImage().pixelColor(5, 5), QColor(10, 200, 30));
+    } else {
+        QCOMPARE(menu.windowPicture().toImage(), menu.picBG().toImage());
+    }
 }
 
 void TstFrmMain::firstStartCreatesFileAndOpensLinkPageOnce()
