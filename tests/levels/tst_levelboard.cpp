@@ -495,7 +495,7 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
         LevelBoard b(*fx.menu, n, fx.menu.get());
         b.timerMain()->stop();
         b.timerCheckComplete()->stop();
-        QVERIFY(!b.picMain()->picture().isNull());
+        const bool hasPicture = !b.picMain()->picture().isNull();
         for (int z : b.data().zonesInPlay())
             b.clickPicture(zoneCentre(b.data(), z));
         for (int z : b.data().zonesInPlay()) {
@@ -505,7 +505,11 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
         if (!shots.isEmpty()) {
             b.resize(fx.rec->services.screenPixels);
             b.picMain()->grab().save(QDir(shots).filePath(QStringLiteral("level%1.png").arg(n)));
+            b.lblBaghi()->setText(QStringLiteral("0"));
+            b.checkComplete();
+            b.grab().save(QDir(shots).filePath(QStringLiteral("level%1-window.png").arg(n)));
         }
+        QVERIFY2(hasPicture, "the board has no picture");
     }
 }
 
