@@ -48,6 +48,7 @@ private slots:
     void boardFiveSolvedBringsTheMenuToCompletion();
     void boardFiveTimedOutLeavesOnlyLevelOne();
     void closeHandlerRunsOnce();
+    void mouseThroughTheWindowSystem();
     void everyOutlineSitsOnItsPicture();
 };
 
@@ -315,6 +316,10 @@ void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3240"));
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
 
+    // Nothing on the picture acts after time-up, an unfound zone included.
+    QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(zoneCentre(b.data(), 0)); }), Outcome::Nothing);
+    QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(freeChangedPixel(b.data())); }), Outcome::Nothing);
+
     // The one drawn button lies under the disabled ImgNext and the moved
     // ImagBack: the click reaches ImagBack, which closes the board, and the
     // close stores nothing.
@@ -483,6 +488,30 @@ void TstLevelBoard::closeHandlerRunsOnce()
     });
     fx.menu->openLevel(1);
     QVERIFY(!QFile::exists(datafiles::progressFilePath()));
+}
+
+void TstLevelBoard::mouseThroughTheWindowSystem()
+{
+    // Real presses and releases, hit-tested by the toolkit from the window.
+    BoardFixture fx;
+    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    b.timerMain()->stop();
+    QWindow *window = b.windowHandle();
+    auto clickWindow = [&](QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); };
+    const QPoint origin = b.picMain()->pos() + b.picMain()->contentOrigin();
+    QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 3)); }), Outcome::Find);
+    QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + QPoint(100, 100)); }), Outcome::Nothing);
+    QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(QPoint(600, 40)); }), Outcome::Nothing);
+    QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 3)); }), Outcome::Wrong);
+
+    b.lblTimer()->setText(QStringLiteral("0"));
+    b.checkComplete();
+    QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
+    clickWindow(b.picMsg()->pos() + centreOf(b.imgNext()));
+    QVERIFY(b.isClosed());
 }
 
 void TstLevelBoard::everyOutlineSitsOnItsPicture()
