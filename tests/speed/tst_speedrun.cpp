@@ -180,6 +180,10 @@ void TstSpeedRun::endOfRun()
     QVERIFY(!b.timerFlashRecord1()->isActive());
     if (!record)
         return;
+    if (!qEnvironmentVariableIsEmpty("MQ_BOARD_SHOTS")) {
+        b.resize(fx.rec->services.screenPixels);
+        b.grab().save(qEnvironmentVariable("MQ_BOARD_SHOTS") + QStringLiteral("/speed5-record.png"));
+    }
     // The blink: exactly one of the two timers runs at any time.
     b.flashRecordTick();
     QVERIFY(b.lblRecored()->isVisibleTo(&b));
