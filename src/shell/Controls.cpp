@@ -225,7 +225,9 @@ void PictureBox::mouseMoveEvent(QMouseEvent *e)
 void PictureBox::updatePointer(QPoint p, bool pressed)
 {
     auto *area = qobject_cast<ClickArea *>(controlAt(p));
-    const bool hand = area && (pressed ? area->handOnPress() || area->handOnMove() : area->handOnMove());
+    // A press resets the pointer; only areas that handle the press set the hand
+    // again (the link areas show it on movement alone).
+    const bool hand = area && (pressed ? area->handOnPress() : area->handOnMove());
     if (hand)
         setCursor(Qt::PointingHandCursor);
     else
