@@ -353,7 +353,7 @@ Picture drawBackground()
     QImage img(size, size, QImage::Format_Indexed8);
     const int levels = 9;
     QVector<QRgb> table;
-    const int dark = 0x7c, light = 0x88;
+    const int dark = 0x7d, light = 0x87;
     for (int i = 0; i < levels; ++i) {
         const int v = dark + (light - dark) * i / (levels - 1);
         table << qRgb(v, v, v + 2);

@@ -244,7 +244,7 @@ Content captionContent(const QString &text, qreal px, const Content &glyph, QCol
         QFont f = latin ? latinFont(px, true) : persianFont(px, true);
         const qreal g = glyph ? r.height() * 0.52 : 0;
         const qreal gap = glyph ? std::max(3.0, r.height() * 0.14) : 0;
-        f = fitFont(f, text, r.width() - g - gap - 8);
+        f = fitFont(f, text, r.width() - g - gap - 5);
         const qreal tw = textWidth(f, text);
         const qreal total = tw + g + gap;
         qreal x = r.center().x() - total / 2;
