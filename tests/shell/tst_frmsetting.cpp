@@ -91,6 +91,11 @@ void TestFrmSetting::loadFillsPathFromSetting()
     QCOMPARE(dlg.txtImg()->text(), bg);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setting"));
     QCOMPARE(dlg.size(), QSize(313, 196));
+    // With MQ_SCREEN_SHOTS set to a folder, the dialog is saved there to be
+    // looked at.
+    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
+    if (!shots.isEmpty() && !bg.trimmed().isEmpty())
+        dlg.grab().save(QDir(shots).filePath(QStringLiteral("setting.png")));
 }
 
 void TestFrmSetting::browseChosenAndCancelled()
@@ -163,6 +168,7 @@ void TestFrmSetting::closingStoresAndAppliesPath()
     QVERIFY(fx->rec.settings.contains(QStringLiteral("BG")));
     QCOMPARE(fx->rec.settings.value(QStringLiteral("BG")), path);
     if (kind == QLatin1String("empty")) {
+        QVERIFY(!menu.picBG().isNull());
         QCOMPARE(menu.windowPicture().cacheKey(), menu.picBG().cacheKey());
     } else if (kind == QLatin1String("picture")) {
         QCOMPARE(menu.windowPicture().size(), QSize(7, 5));

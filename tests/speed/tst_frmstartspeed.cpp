@@ -10,6 +10,7 @@
 #include "speed/SpeedFile.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -58,6 +59,17 @@ QString text(FrmStartSpeed &screen, const char *name)
     if (auto *box = screen.findChild<QLineEdit *>(QString::fromLatin1(name)))
         return box->text();
     return QStringLiteral("<no control %1>").arg(QString::fromLatin1(name));
+}
+
+// With MQ_SCREEN_SHOTS set to a folder, the screen is saved there to be
+// looked at.
+void saveShot(FrmStartSpeed &screen, const char *file)
+{
+    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
+    if (shots.isEmpty())
+        return;
+    screen.resize(platform::services().screenPixels);
+    screen.grab().save(QDir(shots).filePath(QString::fromLatin1(file)));
 }
 
 QWidget *control(FrmStartSpeed &screen, const char *name)
@@ -184,6 +196,7 @@ void TestFrmStartSpeed::layoutAndBackground()
     if (bg == QLatin1String("own")) {
         QCOMPARE(s->windowPicture().size(), QSize(9, 4));
     } else {
+        QVERIFY(!fx->menu().picBG().isNull());
         QCOMPARE(s->windowPicture().cacheKey(), fx->menu().picBG().cacheKey());
     }
     QCOMPARE(s->backColour(), QColor(0x80, 0x80, 0x80));
@@ -409,8 +422,10 @@ void TestFrmStartSpeed::sendOpensRecordLink()
     QVERIFY(s);
     s->activate();
     QCOMPARE(text(*s, "lblBestTimeUSER"), QStringLiteral("63 sec."));
+    saveShot(*s, "start.png");
     clickOnMain(*s, "ImgSendToSite");
     s->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("player1"));
+    saveShot(*s, "start-panel.png");
     clickOnPanel(*s, "ImgSend");
 
     QCOMPARE(fx->rec.messages.size(), 0);
