@@ -98,9 +98,14 @@ QString EncryptString(const QString &text, bool flag)
     const QByteArray codes = codec::toCodePage(text);
     result.reserve(codes.size() * 4);
     for (char c : codes) {
-        const QString digits = QString::number(uchar(c));
-        result.append(QChar(char16_t(u'0' + digits.size())));
-        result.append(digits);
+        const int code = uchar(c);
+        const int digits = code >= 100 ? 3 : code >= 10 ? 2 : 1;
+        result.append(QChar(char16_t(u'0' + digits)));
+        if (code >= 100)
+            result.append(QChar(char16_t(u'0' + code / 100)));
+        if (code >= 10)
+            result.append(QChar(char16_t(u'0' + code / 10 % 10)));
+        result.append(QChar(char16_t(u'0' + code % 10)));
     }
     return result;
 }
@@ -113,8 +118,18 @@ QString DecryptString(const QString &text, bool flag)
         // digit stays itself, "a" becomes "49", "." becomes "-2".
         const QByteArray codes = codec::toCodePage(text);
         work.reserve(codes.size() * 2);
-        for (char c : codes)
-            work.append(QString::number(int(uchar(c)) - 48));
+        for (char c : codes) {
+            int value = int(uchar(c)) - 48;
+            if (value < 0) {
+                work.append(u'-');
+                value = -value;
+            }
+            if (value >= 100)
+                work.append(QChar(char16_t(u'0' + value / 100)));
+            if (value >= 10)
+                work.append(QChar(char16_t(u'0' + value / 10 % 10)));
+            work.append(QChar(char16_t(u'0' + value % 10)));
+        }
     } else {
         work = text;
     }

@@ -1,0 +1,110 @@
+// Both data files read from arbitrary bytes: the bytes become the progress
+// file and the best-time file, and every reader of the game runs on them -
+// the stamp check, the fields, the board's reading of TimeLeft, the level
+// reached, the start screen's labels and the record rule.
+#include "shell/Codec.h"
+#include "shell/DataFiles.h"
+#include "shell/GameConstants.h"
+#include "speed/SpeedFile.h"
+
+#include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+namespace {
+
+QTemporaryDir &folder()
+{
+    static QTemporaryDir dir;
+    if (!dir.isValid())
+        abort();
+    return dir;
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool ok = f.write(bytes) == bytes.size();
+    f.close();
+    return ok;
+}
+
+// Gives the file the modification time its own stamp names, when that is a
+// plausible day number, so the fuzzer reaches the passing check as well.
+void matchTimeToStamp(const QString &path)
+{
+    const double stamp = LeadingNumber(ReadDataField(path, QStringLiteral("<d>"), QStringLiteral("</d>")));
+    if (!(stamp > 1.0 && stamp < 2958465.0))
+        return;
+    const double days = std::floor(stamp);
+    const int secs = int(std::lround((stamp - days) * 86400.0)) % 86400;
+    const QDateTime local(QDate(1899, 12, 30).addDays(qint64(days)), QTime(0, 0).addSecs(secs));
+    if (!local.isValid())
+        return;
+    QFile f(path);
+    if (f.open(QIODevice::ReadOnly))
+        f.setFileTime(local, QFileDevice::FileModificationTime);
+}
+
+// A level board's reading of TimeLeft: a number is six times the seconds,
+// anything else gives the full countdown.
+int boardSeconds(const QString &timeLeft)
+{
+    double v = 0;
+    if (!TextAsNumber(timeLeft, &v))
+        return game::LevelTimeSeconds;
+    return LeadingInt(QString::number(v / 6.0, 'f', 6));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    const QString progress = datafiles::progressFilePath(folder().path(), game::version());
+    const QString speedPath = datafiles::speedFilePath(folder().path(), game::version());
+
+    // Progress file.
+    if (!writeBytes(progress, bytes))
+        abort();
+    matchTimeToStamp(progress);
+    const QString timeLeft = ReadDataField(progress, QStringLiteral("<t>"), QStringLiteral("</t>"));
+    const QString level = ReadDataField(progress, QStringLiteral("<l>"), QStringLiteral("</l>"));
+    if (timeLeft.isEmpty() || level.isEmpty())
+        abort();
+    volatile int seconds = boardSeconds(timeLeft);
+    volatile int reached = LeadingInt(level);
+    (void)seconds;
+    (void)reached;
+    const bool passed = CheckFileStamp(progress);
+    if (passed != QFile::exists(progress))
+        abort(); // a failed check deletes the file, a passed one keeps it
+    if (!passed && ReadDataField(progress, QStringLiteral("<t>"), QStringLiteral("</t>")) != codec::kDecryptError)
+        abort();
+
+    // Best-time file.
+    if (!writeBytes(speedPath, bytes))
+        abort();
+    matchTimeToStamp(speedPath);
+    const QString last = ReadDataField(speedPath, QStringLiteral("<t>"), QStringLiteral("</t>"));
+    const QString best = ReadDataField(speedPath, QStringLiteral("<b>"), QStringLiteral("</b>"));
+    QString lastLabel = speed::undeterminedText();
+    QString bestLabel = speed::undeterminedText();
+    if (speed::speedTimeLabel(last, &lastLabel) && !lastLabel.endsWith(QStringLiteral(" sec.")))
+        abort();
+    speed::speedTimeLabel(best, &bestLabel);
+    speed::undeterminedIfEmptyTime(lastLabel);
+    speed::undeterminedIfEmptyTime(bestLabel);
+    speed::isSpeedRecord(last, best);
+    CheckFileStamp(speedPath);
+
+    QFile::remove(progress);
+    QFile::remove(speedPath);
+    return 0;
+}

@@ -1,0 +1,24 @@
+// LeadingNumber, LeadingInt and TextAsNumber on any text.
+#include "shell/Codec.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
+    for (const QString &text : {codec::fromCodePage(bytes), QString::fromUtf8(bytes)}) {
+        const double n = LeadingNumber(text);
+        if (!std::isfinite(n))
+            abort();
+        const int i = LeadingInt(text);
+        // Rounding moves a number by at most one half, unless it was clamped.
+        if (std::fabs(n) < 2e9 && std::fabs(double(i) - n) > 0.5)
+            abort();
+        double v = 0;
+        if (TextAsNumber(text, &v) && !std::isfinite(v))
+            abort();
+    }
+    return 0;
+}
