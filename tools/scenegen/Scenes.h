@@ -1,0 +1,28 @@
+#pragma once
+// The five board scenes. Each is drawn twice: as it is, and with the objects
+// under the board's zones changed; the picture's right half takes the changed
+// drawing inside the zones only.
+
+#include "levels/BoardData.h"
+
+#include <QPainter>
+#include <QRectF>
+
+namespace scene {
+
+constexpr int kWidth = 500;
+constexpr int kHeight = 530;
+
+struct Canvas {
+    QPainter &p;
+    const boards::Board &board;
+    bool changed;
+
+    // The zone's hot-spot in scene coordinates (the changed half's pixels
+    // shifted onto the scene).
+    QRectF zone(int number) const;
+};
+
+void drawScene(Canvas &c);
+
+} // namespace scene

@@ -1,0 +1,173 @@
+// Draws the board pictures: the scene on the left, a black line, and on the
+// right the same scene with the objects under the zones in play changed.
+//
+//   scenegen <assets dir> [--overlay <dir>]
+//
+// Writes <assets dir>/boards/level1.jpg .. level5.jpg. With --overlay it also
+// writes overlayN.png: the picture with every zone's hot-spot (red) and outline
+// (yellow) drawn over it, for checking by eye.
+
+#include "Scenes.h"
+#include "levels/BoardData.h"
+#include "shell/Twips.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageWriter>
+#include <QPainter>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+QImage render(const boards::Board &b, bool changed)
+{
+    QImage img(scene::kWidth, scene::kHeight, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    scene::Canvas c{p, b, changed};
+    scene::drawScene(c);
+    return img;
+}
+
+QRect sceneRect(const boards::Zone &z)
+{
+    return twips::toPixels(z.hotSpot).translated(-boards::kChangedHalfStart, 0)
+        .intersected(QRect(0, 0, scene::kWidth, scene::kHeight));
+}
+
+int differing(const QImage &a, const QImage &b, const QRect &r)
+{
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            QRgb u = a.pixel(x, y), v = b.pixel(x, y);
+            int d = std::abs(qRed(u) - qRed(v)) + std::abs(qGreen(u) - qGreen(v)) + std::abs(qBlue(u) - qBlue(v));
+            n += d > 60 ? 1 : 0;
+        }
+    return n;
+}
+
+QImage compose(const boards::Board &b, QTextStream &log)
+{
+    const QImage base = render(b, false);
+    const QImage alt = render(b, true);
+    QImage right = base;
+    std::vector<QRect> zones;
+    for (const auto &z : b.zones) {
+        // Zones of the changed half only: speed board 5's zone 0 lies on the
+        // unchanged half, where both halves stay alike.
+        if (!z.inPlay() || z.hotSpot.x() < boards::kChangedHalfStart * 15)
+            continue;
+        const QRect r = sceneRect(z);
+        zones.push_back(r);
+        QPainter p(&right);
+        p.drawImage(r.topLeft(), alt, r);
+        const int n = differing(base, alt, r);
+        log << "  zone " << z.number << ": " << n << " of " << r.width() * r.height() << " pixels differ\n";
+    }
+    // Anything the changed drawing alters beyond the zones is cut off by the
+    // composition: report it, since it shows a change that does not fit.
+    int outside = 0;
+    QRect where;
+    for (int y = 0; y < scene::kHeight; ++y)
+        for (int x = 0; x < scene::kWidth; ++x) {
+            bool in = false;
+            for (const QRect &r : zones)
+                in = in || r.contains(x, y);
+            if (!in && base.pixel(x, y) != alt.pixel(x, y)) {
+                ++outside;
+                where |= QRect(x, y, 1, 1);
+                if (qEnvironmentVariableIsSet("SCENEGEN_DEBUG"))
+                    log << "    cut " << x << "," << y << "\n";
+            }
+        }
+    log << "  changed pixels cut off outside the zones: " << outside;
+    if (outside)
+        log << " within " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
+    log << "\n";
+
+    QImage out(boards::kPictureWidth, boards::kPictureHeight, QImage::Format_RGB32);
+    QPainter p(&out);
+    p.drawImage(0, 0, base);
+    p.fillRect(boards::kDividerColumn, 0, 1, boards::kPictureHeight, Qt::black);
+    p.drawImage(boards::kChangedHalfStart, 0, right);
+    return out;
+}
+
+QImage overlay(const QImage &picture, const boards::Board &level, const boards::Board &speed)
+{
+    QImage img = picture.convertToFormat(QImage::Format_RGB32);
+    QPainter p(&img);
+    QFont f = p.font();
+    f.setPixelSize(10);
+    p.setFont(f);
+    auto mark = [&](const boards::Zone &z, const QColor &hot) {
+        if (z.outsidePicture)
+            return;
+        const QRect h = twips::toPixels(z.hotSpot);
+        p.setPen(QPen(QColor(255, 230, 0), 1, Qt::DotLine));
+        p.drawRect(twips::toPixels(z.outline).adjusted(0, 0, -1, -1));
+        p.setPen(QPen(hot, 1));
+        p.drawRect(h.adjusted(0, 0, -1, -1));
+        p.drawText(h.topLeft() + QPoint(1, -2), QString::number(z.number));
+        if (h.x() >= boards::kChangedHalfStart) {
+            // Where the unchanged half shows the same place.
+            p.setPen(QPen(QColor(255, 80, 80), 1, Qt::DashLine));
+            p.drawRect(h.translated(-boards::kChangedHalfStart, 0).adjusted(0, 0, -1, -1));
+        }
+    };
+    for (const auto &z : level.zones)
+        mark(z, z.inPlay() ? QColor(255, 0, 0) : QColor(0, 160, 255));
+    for (const auto &z : speed.zones)
+        if (z.inPlay() && z.hotSpot.x() < boards::kChangedHalfStart * 15)
+            mark(z, QColor(255, 0, 255));
+    return img;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "usage: scenegen <assets dir> [--overlay <dir>]\n");
+        return 2;
+    }
+    const QString assets = args.at(1);
+    QString overlayDir;
+    const int o = int(args.indexOf(QStringLiteral("--overlay")));
+    if (o > 0 && o + 1 < args.size())
+        overlayDir = args.at(o + 1);
+    QDir().mkpath(assets + QStringLiteral("/boards"));
+    if (!overlayDir.isEmpty())
+        QDir().mkpath(overlayDir);
+
+    QTextStream log(stdout);
+    for (int n = 1; n <= 5; ++n) {
+        const auto &level = boards::board(boards::Mode::Level, n);
+        log << "board " << n << "\n";
+        const QImage picture = compose(level, log);
+        const QString path = QStringLiteral("%1/boards/level%2.jpg").arg(assets).arg(n);
+        QImageWriter w(path, "jpeg");
+        w.setQuality(92);
+        w.setProgressiveScanWrite(false);
+        w.setOptimizedWrite(false);
+        if (!w.write(picture.convertToFormat(QImage::Format_RGB888))) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        if (!overlayDir.isEmpty()) {
+            QImage written(path);
+            overlay(written, level, boards::board(boards::Mode::Speed, n))
+                .save(QStringLiteral("%1/overlay%2.png").arg(overlayDir).arg(n));
+        }
+    }
+    return 0;
+}
