@@ -1,0 +1,219 @@
+// Boards played while the progress file goes missing, and while the program
+// folder cannot be written at all.
+
+#include "BoardFixture.h"
+
+#include "levels/LevelBoard.h"
+#include "shell/GameConstants.h"
+#include "speed/SpeedBoard.h"
+#include "speed/SpeedFile.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+
+namespace {
+
+QString field(const char *tag) { return BoardFixture::progressField(tag); }
+
+// Every path below the folder with its kind and size: what a save would change.
+QStringList tree(const QString &folder)
+{
+    QStringList out;
+    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
+        out << QStringLiteral("%1 %2 %3")
+                   .arg(fi.filePath().mid(folder.size()), fi.isDir() ? QStringLiteral("dir") : QStringLiteral("file"))
+                   .arg(fi.isDir() ? 0 : fi.size());
+    }
+    out.sort();
+    return out;
+}
+
+// Finds zones in play until none is left to find, then runs one completion
+// check. (Speed board 5 has one zone in play more than its count.)
+void solve(Board &b)
+{
+    b.timerMain()->stop();
+    for (int n : b.data().zonesInPlay())
+        if (LeadingInt(b.lblBaghi()->text()) > 0)
+            findZones(b, {n});
+    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    b.checkComplete();
+}
+
+} // namespace
+
+class TstFaultsBoards : public QObject {
+    Q_OBJECT
+private slots:
+    void progressDeletedThenSolvedSurvivesTheNextStart();
+    void progressDeletedThenLeftSurvivesTheNextStart();
+    void folderThatCannotBeWritten_data();
+    void folderThatCannotBeWritten();
+};
+
+void TstFaultsBoards::progressDeletedThenSolvedSurvivesTheNextStart()
+{
+    BoardFixture fx;
+    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("0")));
+    {
+        LevelBoard b1(*fx.menu, 1, fx.menu.get());
+        b1.lblTimer()->setText(QStringLiteral("150"));
+        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        solve(b1);
+        QVERIFY(b1.picMsg()->isVisibleTo(&b1));
+        QCOMPARE(field("t"), QStringLiteral("900"));
+        QCOMPARE(field("l"), QStringLiteral("1"));
+
+        // Next: the close stores the same again, and board 2 starts from it.
+        QString board2Timer;
+        QTimer::singleShot(0, [&] {
+            auto *b2 = activeBoard<LevelBoard>();
+            QVERIFY(b2);
+            board2Timer = b2->lblTimer()->text();
+            b2->timerMain()->stop();
+            b2->picToolbar()->clickAt(centreOf(b2->imgBack()));
+        });
+        b1.picMsg()->clickAt(centreOf(b1.imgNext()));
+        QCOMPARE(board2Timer, QStringLiteral("150"));
+    }
+    QVERIFY(fx.rec->messages.isEmpty());
+
+    // The recreated file is a proper one: the next start keeps it, and the
+    // menu opens level 2.
+    fx.menu = std::make_unique<FrmMain>();
+    QVERIFY(fx.menu->start());
+    QCOMPARE(fx.rec->exitRequests, 0);
+    QCOMPARE(field("l"), QStringLiteral("1"));
+    QVERIFY(fx.menu->findChild<QWidget *>(QStringLiteral("ImgLock2"))->isHidden());
+    QVERIFY(!fx.menu->findChild<QWidget *>(QStringLiteral("ImgLock3"))->isHidden());
+}
+
+void TstFaultsBoards::progressDeletedThenLeftSurvivesTheNextStart()
+{
+    BoardFixture fx;
+    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
+    {
+        LevelBoard b(*fx.menu, 2, fx.menu.get());
+        b.timerMain()->stop();
+        b.lblTimer()->setText(QStringLiteral("77"));
+        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        b.picToolbar()->clickAt(centreOf(b.imgBack()));
+        QVERIFY(b.isClosed());
+    }
+    QVERIFY(fx.rec->messages.isEmpty());
+    QCOMPARE(field("t"), QStringLiteral("462"));
+    QCOMPARE(field("l"), codec::kDecryptError);
+
+    // The next start keeps the file; the error text counts as no level
+    // reached, and level 1 starts from the time that was saved.
+    fx.menu = std::make_unique<FrmMain>();
+    QVERIFY(fx.menu->start());
+    QCOMPARE(fx.rec->exitRequests, 0);
+    for (int n = 2; n <= 5; ++n)
+        QVERIFY(!fx.menu->findChild<QWidget *>(QStringLiteral("ImgLock%1").arg(n))->isHidden());
+    LevelBoard again(*fx.menu, 1, fx.menu.get());
+    QCOMPARE(again.lblTimer()->text(), QStringLiteral("77"));
+    // Solving it writes a number again.
+    again.lblTimer()->setText(QStringLiteral("70"));
+    solve(again);
+    QCOMPARE(field("l"), QStringLiteral("1"));
+    QCOMPARE(field("t"), QStringLiteral("420"));
+}
+
+void TstFaultsBoards::folderThatCannotBeWritten_data()
+{
+    QTest::addColumn<QString>("obstacle");
+    QTest::newRow("program folder below a regular file") << "file";
+    QTest::newRow("directory where the data files go") << "dirs";
+}
+
+void TstFaultsBoards::folderThatCannotBeWritten()
+{
+    QFETCH(QString, obstacle);
+    // Running as root, permissions stop nothing: make the paths themselves
+    // impossible to write.
+    QTemporaryDir top;
+    QString folder = top.path();
+    if (obstacle == QLatin1String("file")) {
+        QFile plain(top.filePath(QStringLiteral("plain")));
+        QVERIFY(plain.open(QIODevice::WriteOnly));
+        plain.write("x");
+        plain.close();
+        folder = plain.fileName() + QStringLiteral("/game");
+    } else {
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("SaveGame5.sav/inner")));
+        QVERIFY(QDir(folder).mkpath(QStringLiteral("SaveGameSpeed5.sav/inner")));
+    }
+    platform::RecordingServices rec(folder);
+    const QStringList before = tree(top.path());
+
+    FrmMain menu;
+    QVERIFY(menu.start());
+
+    // Level 1 solved: message box up, nothing stored; Next opens level 2
+    // from the full time, which then runs out.
+    {
+        LevelBoard b1(menu, 1, &menu);
+        b1.lblTimer()->setText(QStringLiteral("300"));
+        solve(b1);
+        QVERIFY(b1.picMsg()->isVisibleTo(&b1));
+        QCOMPARE(b1.picMsg()->picture().toImage(), menu.picMsgOK().toImage());
+        QVERIFY(!b1.timerCheckComplete()->isActive());
+
+        bool timedOut = false;
+        QString board2Timer;
+        QTimer::singleShot(0, [&] {
+            auto *b2 = activeBoard<LevelBoard>();
+            QVERIFY(b2);
+            board2Timer = b2->lblTimer()->text();
+            b2->timerMain()->stop();
+            b2->lblTimer()->setText(QStringLiteral("1"));
+            b2->tickClock();
+            b2->checkComplete();
+            timedOut = b2->picMsg()->isVisibleTo(b2)
+                && b2->picMsg()->picture().toImage() == menu.picMsgTimeUp().toImage();
+            b2->picMsg()->clickAt(centreOf(b2->imagBack()));
+        });
+        b1.picMsg()->clickAt(centreOf(b1.imgNext()));
+        QCOMPARE(board2Timer, QString::number(game::LevelTimeSeconds));
+        QVERIFY(timedOut);
+    }
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // A board left with time on the clock.
+    {
+        LevelBoard b3(menu, 3, &menu);
+        b3.timerMain()->stop();
+        b3.tickClock();
+        b3.picToolbar()->clickAt(centreOf(b3.imgBack()));
+        QVERIFY(b3.isClosed());
+    }
+
+    // A finished speed run: the finish message and the record blink show.
+    {
+        SpeedBoard b5(menu, 5, &menu);
+        b5.setTimerTexts(QStringLiteral("40"), QStringLiteral("60"));
+        solve(b5);
+        QVERIFY(b5.picMsg()->isVisibleTo(&b5));
+        QCOMPARE(b5.picMsg()->picture().toImage(), menu.picMsgFinish().toImage());
+        QVERIFY(b5.lblRecored()->isVisibleTo(&b5));
+        QVERIFY(b5.timerFlashRecord()->isActive());
+        b5.picToolbar()->clickAt(centreOf(b5.imgBack()));
+        QVERIFY(b5.isClosed());
+    }
+
+    // The menu goes on as before: still only level 1 open.
+    menu.activate();
+    QVERIFY(!menu.findChild<QWidget *>(QStringLiteral("ImgLock2"))->isHidden());
+    QVERIFY(rec.messages.isEmpty());
+    QCOMPARE(rec.exitRequests, 0);
+    QCOMPARE(tree(top.path()), before);
+}
+
+QTEST_MAIN(TstFaultsBoards)
+#include "tst_faults_boards.moc"

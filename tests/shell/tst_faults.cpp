@@ -1,0 +1,431 @@
+// What the game does when the world around it goes wrong: damaged data files,
+// a background picture that does not load, and a save killed half way.
+
+#include "MenuFixture.h"
+
+#include "levels/LevelBoard.h"
+#include "shell/Codec.h"
+#include "shell/Controls.h"
+#include "shell/DataFiles.h"
+#include "shell/Twips.h"
+#include "speed/FrmStartSpeed.h"
+#include "speed/SpeedBoard.h"
+#include "speed/SpeedFile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QtEndian>
+#include <QtTest>
+
+#include <csignal>
+
+namespace {
+
+const QString kUndetermined = QStringLiteral("نامشخص");
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+// Bytes that hold no '<', so no tag can turn up in them by chance.
+QByteArray randomBytes(int size, quint32 seed)
+{
+    QRandomGenerator gen(seed);
+    QByteArray out(size, Qt::Uninitialized);
+    for (char &c : out) {
+        c = char(gen.bounded(256));
+        if (c == '<')
+            c = '>';
+    }
+    return out;
+}
+
+// Puts a damaged data file in place: "random", "empty", "digits" (a huge
+// field between real tags) or "directory".
+void damage(const QString &path, const QString &how)
+{
+    if (how == QLatin1String("random"))
+        QVERIFY(writeBytes(path, randomBytes(4096, 7)));
+    else if (how == QLatin1String("empty"))
+        QVERIFY(writeBytes(path, QByteArray()));
+    else if (how == QLatin1String("digits"))
+        QVERIFY(writeBytes(path, "<d>" + QByteArray(8 * 1024 * 1024, '5') + "</d>\r\n"));
+    else if (how == QLatin1String("directory"))
+        QVERIFY(QDir().mkpath(path + QStringLiteral("/inner")));
+    else
+        QFAIL("unknown damage");
+}
+
+// --- pictures made for the background setting ---------------------------
+
+quint32 crc32(const QByteArray &data)
+{
+    static quint32 table[256];
+    static bool ready = false;
+    if (!ready) {
+        for (quint32 n = 0; n < 256; ++n) {
+            quint32 c = n;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+        ready = true;
+    }
+    quint32 c = 0xFFFFFFFFu;
+    for (char b : data)
+        c = table[(c ^ uchar(b)) & 0xFF] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+QByteArray pngChunk(const char *type, const QByteArray &data)
+{
+    QByteArray out(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(quint32(data.size()), out.data());
+    const QByteArray body = QByteArray(type, 4) + data;
+    out += body;
+    QByteArray crc(4, Qt::Uninitialized);
+    qToBigEndian<quint32>(crc32(body), crc.data());
+    return out + crc;
+}
+
+QByteArray pngHeader(quint32 w, quint32 h, char depth, char colourType)
+{
+    QByteArray ihdr(13, '\0');
+    qToBigEndian<quint32>(w, ihdr.data());
+    qToBigEndian<quint32>(h, ihdr.data() + 4);
+    ihdr[8] = depth;
+    ihdr[9] = colourType;
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", ihdr);
+}
+
+// A real, whole PNG of side x side pixels, one bit per pixel, every pixel
+// the first palette colour. Small on disk, huge when decoded.
+QByteArray hugeMonoPng(quint32 side, const QColor &colour)
+{
+    QByteArray png = pngHeader(side, side, 1, 3);
+    QByteArray palette(6, '\0');
+    palette[0] = char(colour.red());
+    palette[1] = char(colour.green());
+    palette[2] = char(colour.blue());
+    png += pngChunk("PLTE", palette);
+    const qsizetype row = 1 + (side + 7) / 8;
+    const QByteArray raw(row * side, '\0'); // filter 0, index 0 everywhere
+    png += pngChunk("IDAT", qCompress(raw, 1).mid(4)); // qCompress adds a length
+    png += pngChunk("IEND", QByteArray());
+    return png;
+}
+
+// A PNG that declares a huge picture and carries almost nothing.
+QByteArray declaredHugePng(quint32 w, quint32 h)
+{
+    QByteArray png = pngHeader(w, h, 8, 6);
+    png += pngChunk("IDAT", qCompress(QByteArray(64, '\0'), 9).mid(4));
+    png += pngChunk("IEND", QByteArray());
+    return png;
+}
+
+QByteArray jpegBytes(const QSize &size, const QColor &colour)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG", 90);
+    return bytes;
+}
+
+bool sameColour(const QColor &a, const QColor &b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// The window picture is the menu's PicBG, or the player's picture: its
+// top-left corner in the expected colour (a picture larger than the screen
+// may be held only as far as the screen reaches).
+QString judgeBackground(const QPixmap &shown, const QPixmap &picBG, const QString &expect,
+                        const QColor &colour)
+{
+    if (shown.isNull())
+        return QStringLiteral("no picture at all");
+    const bool isPicBG = shown.cacheKey() == picBG.cacheKey()
+        || (shown.size() == picBG.size() && shown.toImage() == picBG.toImage());
+    if (expect == QLatin1String("PicBG"))
+        return isPicBG ? QString() : QStringLiteral("expected PicBG");
+    const bool isOwn = !isPicBG && sameColour(shown.toImage().pixelColor(2, 2), colour, 24);
+    if (expect == QLatin1String("own"))
+        return isOwn ? QString() : QStringLiteral("expected the player's picture");
+    return isPicBG || isOwn ? QString() : QStringLiteral("neither PicBG nor the player's picture");
+}
+
+} // namespace
+
+class TstFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void damagedProgressFileAtStart_data();
+    void damagedProgressFileAtStart();
+    void damagedBestTimeFileAtSpeedScreen_data();
+    void damagedBestTimeFileAtSpeedScreen();
+    void backgroundThatDoesNotLoad_data();
+    void backgroundThatDoesNotLoad();
+    void killedSavesLeaveAWholeFile();
+};
+
+void TstFaults::damagedProgressFileAtStart_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("random bytes") << "random" << true;
+    QTest::newRow("empty file") << "empty" << true;
+    QTest::newRow("8 MB field where the stamp goes") << "digits" << true;
+    QTest::newRow("directory") << "directory" << false;
+}
+
+void TstFaults::damagedProgressFileAtStart()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, ends);
+    MenuFixture fx;
+    const QString path = fx.progressFile();
+    damage(path, how);
+    if (QTest::currentTestFailed())
+        return;
+
+    QElapsedTimer clock;
+    clock.start();
+    FrmMain &menu = fx.newMenu();
+    const bool started = menu.start();
+    // Reading a damaged file is a matter of milliseconds, not a hang; the
+    // bound is loose on purpose.
+    QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(fx.rec.messages.isEmpty());
+
+    if (ends) {
+        // The check fails: file gone, program ended before the menu showed.
+        QVERIFY(!started);
+        QCOMPARE(fx.rec.exitRequests, 1);
+        QVERIFY(!menu.isVisible());
+        QVERIFY(!QFileInfo::exists(path));
+        // The next start creates a fresh file and runs.
+        FrmMain &again = fx.newMenu();
+        QVERIFY(again.start());
+        QCOMPARE(fx.rec.exitRequests, 1);
+        QCOMPARE(ReadDataField(path, QStringLiteral("<t>"), QStringLiteral("</t>")), QStringLiteral("3240"));
+        QCOMPARE(ReadDataField(path, QStringLiteral("<l>"), QStringLiteral("</l>")), QStringLiteral("0"));
+        return;
+    }
+
+    // A directory is no file: it cannot be read, so the check passes, and it
+    // cannot be replaced, so the game runs without saving and never removes it.
+    QVERIFY(started);
+    QCOMPARE(fx.rec.exitRequests, 0);
+    QVERIFY(menu.isVisible());
+    QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
+    for (int n = 2; n <= 5; ++n)
+        QVERIFY(fx.control(QStringLiteral("ImgLock%1").arg(n))->isVisibleTo(&menu));
+    // Level 1 still opens and is left again; the folder stays as it was.
+    whenModalShows([](QWidget *w) {
+        if (auto *b = qobject_cast<LevelBoard *>(w))
+            b->picToolbar()->clickAt(b->imgBack()->geometry().center());
+        else
+            w->close();
+    });
+    menu.openLevel(1);
+    QVERIFY(QApplication::activeModalWidget() == nullptr);
+    QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
+    QCOMPARE(fx.rec.exitRequests, 0);
+    QVERIFY(fx.rec.messages.isEmpty());
+}
+
+void TstFaults::damagedBestTimeFileAtSpeedScreen_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("ends");
+    QTest::newRow("random bytes") << "random" << true;
+    QTest::newRow("empty file") << "empty" << true;
+    QTest::newRow("directory") << "directory" << false;
+}
+
+void TstFaults::damagedBestTimeFileAtSpeedScreen()
+{
+    QFETCH(QString, how);
+    QFETCH(bool, ends);
+    MenuFixture fx;
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    const QByteArray progress = fileBytes(fx.progressFile());
+    const QString path = datafiles::speedFilePath();
+    damage(path, how);
+    if (QTest::currentTestFailed())
+        return;
+
+    FrmStartSpeed screen(menu, &menu);
+    const bool loaded = screen.load();
+    QVERIFY(fx.rec.messages.isEmpty());
+    QCOMPARE(fileBytes(fx.progressFile()), progress); // never touched
+    if (ends) {
+        QVERIFY(!loaded);
+        QCOMPARE(fx.rec.exitRequests, 1);
+        QVERIFY(!QFileInfo::exists(path));
+        return;
+    }
+    QVERIFY(loaded);
+    QCOMPARE(fx.rec.exitRequests, 0);
+    screen.activate();
+    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblLastTime"))->text(), kUndetermined);
+    QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblBestTime"))->text(), kUndetermined);
+    QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
+}
+
+void TstFaults::backgroundThatDoesNotLoad_data()
+{
+    // What the windows must show: "PicBG", "own" (the player's picture) or
+    // "either" (a damaged picture that a decoder may partly show).
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("expect");
+    QTest::addColumn<QColor>("colour");
+
+    const QColor green(20, 200, 40);
+    const QByteArray jpeg = jpegBytes(QSize(300, 200), green);
+    QTest::newRow("missing file") << "gone.jpg" << QByteArray() << "PicBG" << QColor();
+    QTest::newRow("text file") << "notes.jpg" << QByteArray("just some words\r\n") << "PicBG" << QColor();
+    QTest::newRow("whole JPEG") << "own.jpg" << jpeg << "own" << green;
+    QTest::newRow("JPEG cut after its header") << "cut.jpg" << jpeg.left(200) << "either" << green;
+    QTest::newRow("JPEG cut in half") << "half.jpg" << jpeg.left(jpeg.size() / 2) << "either" << green;
+    QTest::newRow("20000 x 20000 PNG") << "huge.png" << hugeMonoPng(20000, green) << "either" << green;
+    QTest::newRow("PNG declaring 20000 x 20000") << "liar.png" << declaredHugePng(20000, 20000) << "PicBG" << QColor();
+    QTest::newRow("PNG declaring 8000 x 7000") << "liar2.png" << declaredHugePng(8000, 7000) << "either" << QColor(0, 0, 0);
+}
+
+void TstFaults::backgroundThatDoesNotLoad()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, expect);
+    QFETCH(QColor, colour);
+    MenuFixture fx;
+    const QString path = fx.dir.filePath(file);
+    if (!bytes.isEmpty())
+        QVERIFY(writeBytes(path, bytes));
+    fx.rec.settings[QStringLiteral("BG")] = path;
+
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    const QPixmap picBG = menu.picBG();
+    QString verdict = judgeBackground(menu.windowPicture(), picBG, expect, colour);
+    QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("menu: ") + verdict));
+
+    {
+        LevelBoard board(menu, 1, &menu);
+        verdict = judgeBackground(board.windowPicture(), picBG, expect, colour);
+        QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("level board: ") + verdict));
+        // The board still plays: a find is a find.
+        board.timerMain()->stop();
+        const int left = LeadingInt(board.lblBaghi()->text());
+        const int zone = board.data().zonesInPlay().front();
+        for (const boards::Zone &z : board.data().zones)
+            if (z.number == zone)
+                board.clickPicture(twips::toPixels(z.hotSpot).center());
+        QCOMPARE(LeadingInt(board.lblBaghi()->text()), left - 1);
+    }
+    {
+        FrmStartSpeed screen(menu, &menu);
+        QVERIFY(screen.load());
+        verdict = judgeBackground(screen.windowPicture(), picBG, expect, colour);
+        QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("speed start screen: ") + verdict));
+    }
+    {
+        SpeedBoard board(menu, 1, &menu);
+        verdict = judgeBackground(board.windowPicture(), picBG, expect, colour);
+        QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("speed board: ") + verdict));
+    }
+    QVERIFY(fx.rec.messages.isEmpty());
+    QCOMPARE(fx.rec.exitRequests, 0);
+}
+
+void TstFaults::killedSavesLeaveAWholeFile()
+{
+#ifndef MQ_SAVEKILLER
+    QSKIP("the save loop helper was not built");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    platform::RecordingServices rec(dir.path());
+    const QString path = datafiles::progressFilePath();
+    QVERIFY(WriteProgressFile(QStringLiteral("0"), QStringLiteral("2")));
+
+    QRandomGenerator gen(20240611);
+    qint64 completed = 0; // the last value whose save returned
+    int killedMidSave = 0;
+    for (int round = 0; round < 30; ++round) {
+        QProcess saver;
+        saver.start(QStringLiteral(MQ_SAVEKILLER),
+                    {dir.path(), QString::number(completed + 1)});
+        QVERIFY2(saver.waitForStarted(5000), qPrintable(saver.errorString()));
+        // Let it get under way (the first save must at least have begun),
+        // then kill it at a random moment.
+        QVERIFY(saver.waitForReadyRead(5000));
+        QTest::qWait(int(gen.bounded(1, 150)));
+        ::kill(pid_t(saver.processId()), SIGKILL);
+        QVERIFY(saver.waitForFinished(5000));
+        QCOMPARE(saver.exitStatus(), QProcess::CrashExit);
+
+        const QList<QByteArray> lines = saver.readAllStandardOutput().split('\n');
+        for (const QByteArray &line : lines) {
+            bool ok = false;
+            const qint64 v = line.trimmed().toLongLong(&ok);
+            if (ok) {
+                QVERIFY2(v == completed + 1, "the saves are printed in order");
+                completed = v;
+            }
+        }
+
+        const QString context = QStringLiteral("round %1, last completed save %2").arg(round).arg(completed);
+        // Whole and stamped: the check passes (and so deletes nothing).
+        QVERIFY2(QFileInfo(path).isFile(), qPrintable(context));
+        const QByteArray bytes = fileBytes(path);
+        QVERIFY2(CheckFileStamp(path), qPrintable(context + QStringLiteral(": stamp check failed on\n")
+                                                  + QString::fromLatin1(bytes)));
+        QCOMPARE(bytes.count("\r\n"), 5);
+        QCOMPARE(ReadDataField(path, QStringLiteral("<l>"), QStringLiteral("</l>")), QStringLiteral("2"));
+        const qint64 stored = ReadDataField(path, QStringLiteral("<t>"), QStringLiteral("</t>")).toLongLong();
+        // The last save that returned is there, or the one after it that
+        // had finished without being reported; never anything older.
+        QVERIFY2(stored == completed || stored == completed + 1,
+                 qPrintable(context + QStringLiteral(": file holds %1").arg(stored)));
+        if (stored == completed + 1)
+            ++killedMidSave;
+        completed = stored;
+
+        // Nothing beside the file piles up in the folder.
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        QVERIFY2(entries == QStringList{QStringLiteral("SaveGame5.sav")},
+                 qPrintable(context + QStringLiteral(": ") + entries.join(QLatin1Char(' '))));
+    }
+    QVERIFY2(completed > 30, "the helper saved too little for the kills to mean anything");
+    qInfo("%lld saves in 30 runs; %d kills fell between a save and its report", completed, killedMidSave);
+#endif
+}
+
+QTEST_MAIN(TstFaults)
+#include "tst_faults.moc"
