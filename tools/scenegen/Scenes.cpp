@@ -1597,14 +1597,22 @@ void kitchen(Canvas &c)
         p.drawRect(QRectF(86, z12.bottom() - 14, 10, 2.5));
         jar(p, QRectF(100, z12.bottom() - 24, 14, 24), QColor(230, 220, 190), QColor(180, 60, 50));
         // cups and plates on the lower shelf: the cup (zone 8) turns red on the changed half
-        for (int k = 0; k < 3; ++k) {
-            p.setBrush(QColor(240, 240, 235));
-            p.drawEllipse(QRectF(50 + k * 9, z8.bottom() - 24, 24, 24));
-            p.setBrush(QColor(60, 110, 170));
-            p.drawEllipse(QRectF(56 + k * 9, z8.bottom() - 18, 12, 12));
-            p.setBrush(QColor(240, 240, 235));
-            p.drawEllipse(QRectF(59 + k * 9, z8.bottom() - 15, 6, 6));
+        // plates leaning against the wall behind a rail
+        for (int k = 2; k >= 0; --k) {
+            const QRectF plate(48 + k * 14, z8.bottom() - 24, 24, 24);
+            p.setBrush(QColor(0, 0, 0, 35));
+            p.drawEllipse(plate.translated(1.5, 0.5));
+            p.setBrush(QColor(245, 245, 240));
+            p.drawEllipse(plate);
+            p.setPen(QPen(QColor(60, 110, 170), 1.6));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(plate.adjusted(3, 3, -3, -3));
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(225, 228, 230));
+            p.drawEllipse(plate.adjusted(7, 7, -7, -7));
         }
+        p.setBrush(QColor(110, 70, 40));
+        p.drawRect(QRectF(44, z8.bottom() - 8, 56, 2));
         const QColor cup = c.changed ? QColor(210, 40, 40) : QColor(50, 110, 200);
         const QPointF cb(z8.center().x() - 2, z8.bottom() - 0.5);
         p.setPen(QPen(cup, 1.6));
@@ -1736,9 +1744,11 @@ void kitchen(Canvas &c)
     {
         const QRectF z = c.zone(13);
         const QColor b = c.changed ? QColor(120, 180, 50) : QColor(245, 210, 50);
-        banana(p, QPointF(z.left() + 3, z.top() + 4), QPointF(z.right() - 3, z.top() + 6), 5, 4.5, b);
-        banana(p, QPointF(z.left() + 3, z.top() + 5), QPointF(z.right() - 3, z.top() + 12), 6, 4.5, b);
-        banana(p, QPointF(z.left() + 3, z.top() + 6), QPointF(z.right() - 6, z.bottom() - 4), 5, 4.2, b);
+        banana(p, QPointF(z.left() + 4, z.top() + 8), QPointF(z.right() - 3, z.top() + 4), 6, 6, b);
+        banana(p, QPointF(z.left() + 4, z.top() + 9), QPointF(z.right() - 2, z.top() + 12), 6, 6, b);
+        banana(p, QPointF(z.left() + 4, z.top() + 10), QPointF(z.right() - 5, z.bottom() - 4), 5, 5.5, b);
+        p.setBrush(QColor(90, 70, 40));
+        p.drawRoundedRect(QRectF(z.left() + 1.5, z.top() + 6.5, 5, 5), 1.5, 1.5);
     }
     // Jug and a plate of cheese on the cloth.
     {
