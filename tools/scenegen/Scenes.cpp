@@ -2243,6 +2243,35 @@ void reef(Canvas &c)
     far.lineTo(500, 460);
     far.lineTo(0, 460);
     p.drawPath(far);
+    // A manta ray and a shark far off in the blue.
+    {
+        QPainterPath manta;
+        const QPointF m(262, 72);
+        manta.moveTo(m + QPointF(-32, -2));
+        manta.quadTo(m + QPointF(-12, -14), m + QPointF(0, -10));
+        manta.quadTo(m + QPointF(12, -14), m + QPointF(32, -2));
+        manta.quadTo(m + QPointF(12, 2), m + QPointF(3, 10));
+        manta.lineTo(m + QPointF(0, 22));
+        manta.lineTo(m + QPointF(-3, 10));
+        manta.quadTo(m + QPointF(-12, 2), m + QPointF(-32, -2));
+        p.setBrush(QColor(25, 70, 110, 150));
+        p.drawPath(manta);
+        QPainterPath shark;
+        const QPointF s(410, 140);
+        shark.moveTo(s + QPointF(-34, 2));
+        shark.quadTo(s + QPointF(-10, -10), s + QPointF(22, -3));
+        shark.quadTo(s + QPointF(32, 0), s + QPointF(24, 4));
+        shark.quadTo(s + QPointF(-6, 10), s + QPointF(-34, 2));
+        shark.moveTo(s + QPointF(-4, -7));
+        shark.lineTo(s + QPointF(2, -17));
+        shark.lineTo(s + QPointF(6, -5));
+        shark.moveTo(s + QPointF(-30, 2));
+        shark.lineTo(s + QPointF(-40, -8));
+        shark.lineTo(s + QPointF(-37, 3));
+        shark.lineTo(s + QPointF(-41, 11));
+        p.setBrush(QColor(30, 75, 115, 140));
+        p.drawPath(shark);
+    }
     // Small silver fish far away.
     for (int i = 0; i < 14; ++i) {
         QPointF f(250 + rng.r(0, 70), 215 + rng.r(0, 45));
@@ -2440,6 +2469,12 @@ void reef(Canvas &c)
             p.setBrush(Qt::black);
             p.drawEllipse(pc + QPointF(5, -2), 1.2, 1.2);
         }
+        // a school of little yellow fish, the same on both halves
+        for (int i = 0; i < 9; ++i)
+            fish(p, QPointF(22 + (i % 3) * 17 + (i / 3) * 5, 158 + (i / 3) * 13 + (i % 2) * 3), 12, 6,
+                 QColor(250, 215, 60), QColor(240, 180, 30), false);
+        fish(p, QPointF(112, 298), 24, 11, QColor(180, 90, 200), QColor(250, 200, 60), true);
+        fish(p, QPointF(410, 335), 20, 9, QColor(250, 110, 60), QColor(240, 80, 40), false, QColor(250, 245, 240));
         // fish that stay the same
         fish(p, QPointF(80, 230), 30, 14, QColor(230, 90, 120), QColor(200, 60, 100), false, QColor(250, 230, 240));
         fish(p, QPointF(420, 280), 34, 16, QColor(60, 200, 190), QColor(40, 160, 170), true);
