@@ -107,7 +107,59 @@ sleep 1
 check "a fresh progress file after the tampered one" test "$(field_line 4)" = "<l>250252256</l>"
 check "the link page is not opened again" test "$(grep -c 'link/?target=Morvane' "$links")" = 1
 
-[ -f "$(dirname "$0")/e2e_more.sh" ] && . "$(dirname "$0")/e2e_more.sh"
+# ---------------------------------------------------------- level 1
+# The board picture (1001 x 530 in a one-pixel frame) is centred: the
+# picture's top-left pixel on a 1280 x 800 screen.
+PX=139; PY=135
+t_before=$(field_line 3)
+click $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
+shot board1-open
+# Zone 1 of board 1: hot-spot 632,376 41x41, green outline on its edge.
+click $((PX + 652)) $((PY + 396)) 0.6
+shot board1-found
+green=0
+for dx in -2 -1 0 1; do
+  for dy in 10 20 30; do
+    near "$(pixel board1-found $((PX + 632 + dx)) $((PY + 376 + dy)))" 0 192 0 40 && green=1
+  done
+done
+check "a found difference gets its green outline on the difference" test $green = 1
+near "$(pixel board1-open $((PX + 631)) $((PY + 396)))" 0 192 0 40
+check "no outline before the difference is found" test $? -ne 0
+# A wrong click on the changed half: ten seconds off.
+click $((PX + 760)) $((PY + 20)) 0.8
+click 38 40 1.0                                # imgBack: leave the board
+t_after=$(field_line 3)
+check "leaving the board stored the time left" test "$t_after" != "$t_before"
+check "leaving the board kept no level solved" test "$(field_line 4)" = "<l>250252256</l>"
+
+# ---------------------------------------------------------- speed challenge
+speedfile="$work/app/SaveGameSpeed5.sav"
+click $((MX + 703)) $((MY + 286)) 1.2          # ImgRunSpeedMode
+shot speed-start
+check "the speed start screen created the best-time file" test -f "$speedfile"
+check "best-time file: last time 100" test "$(sed -n 3p "$speedfile" | tr -d '\r')" = "<t>250252257250252256250252256</t>"
+check "best-time file: best time 0" test "$(sed -n 4p "$speedfile" | tr -d '\r')" = "<b>250252256</b>"
+click $((400 + 458)) $((250 + 34)) 0.8         # imgEnd of the start screen
+shot speed-closed
+
+# ---------------------------------------------------------- settings
+convert -size 1280x800 gradient:'#2a7fff-#ff7f2a' "$work/mybg.png"
+click $((MX + 800)) $((MY + 286)) 1.2          # ImgConfig
+dlg=$(xdotool search --onlyvisible --name '^Setting$' 2>/dev/null | head -1)
+if [ -n "$dlg" ]; then
+  ok "settings dialog opens"
+  eval "$(xdotool getwindowgeometry --shell "$dlg")"
+  click $((X + 120)) $((Y + 52)) 0.3           # txtImg
+  xdotool type --delay 5 "$work/mybg.png"; sleep 0.3
+  shot settings
+  click $((X + 270)) $((Y + 174)) 1.0          # ImgOK
+  shot menu-background
+  check "the background setting is stored" grep -q "^BG=$work/mybg.png" "$settings"
+  check "the menu shows the chosen background" near "$(pixel menu-background 20 20)" 42 127 255 40
+else
+  fail "settings dialog opens"
+fi
 
 click $((MX + 828)) $((MY + 35)) 0.2
 wait_end 5 || fail "exit at the end"
