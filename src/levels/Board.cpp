@@ -37,27 +37,10 @@ QFont gameFont(const QString &first, double points, bool bold = false)
     return f;
 }
 
-// A transparent label that lays its text out left to right, as the game's
-// labels always have: a caption stored with its colon or exclamation mark
-// first shows that mark at the left end, after the Persian words.
-class BoardLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setFont(font());
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, text());
-    }
-};
-
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                   const QColor &colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
 {
-    auto *l = new BoardLabel(text, parent);
+    auto *l = new GameLabel(text, parent);
     l->setObjectName(name);
     l->setFont(font);
     QPalette pal = l->palette();

@@ -248,6 +248,14 @@ bool PictureBox::event(QEvent *e)
     return QWidget::event(e);
 }
 
+void GameLabel::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, text());
+}
+
 QColor vbColour(quint32 stored)
 {
     if (stored & 0x80000000u) {

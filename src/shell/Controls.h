@@ -7,6 +7,7 @@
 #include "shell/ClickRules.h"
 
 #include <QColor>
+#include <QLabel>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -136,6 +137,19 @@ private:
     QPointer<QWidget> m_pressTarget;
     bool m_pressOnBox = false;
     std::function<void()> m_onClick;
+};
+
+// A transparent label that lays its text out left to right, as the game's
+// labels always have: right-aligned values stay at the right end next to their
+// captions, and a caption stored with its colon or exclamation mark first
+// shows that mark at the left end, after the Persian words.
+class GameLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override;
 };
 
 // A VB-style colour &H00BBGGRR&; &H80000005& is the system's window colour.

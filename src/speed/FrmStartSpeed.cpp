@@ -22,24 +22,6 @@ namespace {
 
 const QString kPlaceholderName = QStringLiteral("Your Name");
 
-// A transparent label that lays its text out left to right, as the game's
-// labels always have: the right-aligned times stay at the right end next to
-// their captions, and a caption stored with its colon first shows the colon
-// at the left end, after the Persian words.
-class FormLabel : public QLabel {
-public:
-    using QLabel::QLabel;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter p(this);
-        p.setFont(font());
-        p.setPen(palette().color(QPalette::WindowText));
-        p.drawText(contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, text());
-    }
-};
-
 ClickArea *makeButton(PictureBox *box, const char *name, int left, int top, int width,
                       int height)
 {
@@ -65,7 +47,7 @@ QLabel *FrmStartSpeed::makeLabel(PictureBox *box, const char *name, int left, in
                                  int width, int height, const QColor &colour,
                                  const QString &caption, bool sizedToText)
 {
-    auto *label = new FormLabel(caption, box);
+    auto *label = new GameLabel(caption, box);
     label->setObjectName(QString::fromLatin1(name));
     label->setGeometry(twips::toPixels(left, top, width, height));
     label->setAlignment(sizedToText ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
