@@ -27,16 +27,6 @@ constexpr int kMsgHeight = 2820;
 
 // Families asked for in turn, so that a system without the first still draws
 // Persian with a font that has the Arabic script.
-QFont gameFont(const QString &first, double points, bool bold = false)
-{
-    QFont f;
-    f.setFamilies({first, QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
-                   QStringLiteral("DejaVu Sans")});
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    return f;
-}
-
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
                   const QColor &colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
 {
@@ -88,7 +78,7 @@ Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const
                       .arg(mode == boards::Mode::Level ? QStringLiteral("FrmLevel")
                                                        : QStringLiteral("FrmSpeed"))
                       .arg(number));
-    setFont(gameFont(QStringLiteral("Tahoma"), 8.25));
+    setFont(gameFont(8.25));
     buildControls(design);
 }
 
@@ -96,8 +86,8 @@ Board::~Board() = default;
 
 void Board::buildControls(const Design &design)
 {
-    const QFont captionFont = gameFont(QStringLiteral("Tahoma"), 8.25, true);
-    const QFont valueFont = gameFont(QStringLiteral("Arial"), 20.25);
+    const QFont captionFont = gameFont(8.25, true);
+    const QFont valueFont = gameFont(20.25, false, QStringLiteral("Arial"));
 
     // The picture and its zones, at the back of the window.
     m_picMain = new PictureBox(this);
@@ -262,25 +252,25 @@ void Board::buildZones()
     }
 
     m_lblCopyRight = makeLabel(nullptr, QStringLiteral("lblCopyRight"), address,
-                               gameFont(QStringLiteral("Tahoma"), 8.25), copyRightColour(m_number));
+                               gameFont(8.25), copyRightColour(m_number));
     m_picMain->addControl(m_lblCopyRight);
     placeInPicMain(m_lblCopyRight, QRect(120, 7680, 2295, 195));
     m_lblCopyRight->resize(m_lblCopyRight->sizeHint());
 
     m_lblTimer = makeLabel(nullptr, QStringLiteral("lblTimer"), QString(),
-                           gameFont(QStringLiteral("Tahoma"), 8.25), QColor(0, 0, 0));
+                           gameFont(8.25), QColor(0, 0, 0));
     m_picMain->addControl(m_lblTimer);
     placeInPicMain(m_lblTimer, QRect(0, 0, 1000, 255));
     m_lblTimer->hide();
 
     m_label1 = makeLabel(nullptr, QStringLiteral("Label1"), QStringLiteral("O R G I N A L"),
-                         gameFont(QStringLiteral("Tahoma"), 9.75, true), kWhite);
+                         gameFont(9.75, true), kWhite);
     m_picMain->addControl(m_label1);
     placeInPicMain(m_label1, QRect(120, 8520, 1200, 240));
     m_label1->resize(m_label1->sizeHint());
 
     m_label2 = makeLabel(nullptr, QStringLiteral("Label2"), address,
-                         gameFont(QStringLiteral("Tahoma"), 6.75), kLightGrey);
+                         gameFont(6.75), kLightGrey);
     m_picMain->addControl(m_label2);
     placeInPicMain(m_label2, QRect(120, 8760, 2130, 165));
     m_label2->resize(m_label2->sizeHint());

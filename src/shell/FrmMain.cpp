@@ -57,12 +57,13 @@ void OpenLink(const QString &address)
         links->open(codec::toCodePage(address));
 }
 
-QFont gameFont(qreal pointSize)
+QFont gameFont(qreal pointSize, bool bold, const QString &family)
 {
-    QFont f(QStringLiteral("Tahoma"));
-    f.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans"),
-                   QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+    QFont f(family);
+    f.setFamilies({family, QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
+                   QStringLiteral("DejaVu Sans")});
     f.setPointSizeF(pointSize);
+    f.setBold(bold);
     return f;
 }
 

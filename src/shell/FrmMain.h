@@ -21,7 +21,8 @@ void OpenLink(const QString &address);
 
 // The windows' default font: Tahoma where the system has it, otherwise a font
 // that can draw Persian.
-QFont gameFont(qreal pointSize = 8.25);
+QFont gameFont(qreal pointSize = 8.25, bool bold = false,
+               const QString &family = QStringLiteral("Tahoma"));
 
 class FrmMain : public QWidget {
     Q_OBJECT
