@@ -2,6 +2,7 @@
 // file and the best-time file, and every reader of the game runs on them -
 // the stamp check, the fields, the board's reading of TimeLeft, the level
 // reached, the start screen's labels and the record rule.
+#include "levels/Countdown.h"
 #include "shell/Codec.h"
 #include "shell/DataFiles.h"
 #include "shell/GameConstants.h"
@@ -52,16 +53,6 @@ void matchTimeToStamp(const QString &path)
         f.setFileTime(local, QFileDevice::FileModificationTime);
 }
 
-// A level board's reading of TimeLeft: a number is six times the seconds,
-// anything else gives the full countdown.
-int boardSeconds(const QString &timeLeft)
-{
-    double v = 0;
-    if (!TextAsNumber(timeLeft, &v))
-        return game::LevelTimeSeconds;
-    return LeadingInt(QString::number(v / 6.0, 'f', 6));
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -78,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString level = ReadDataField(progress, QStringLiteral("<l>"), QStringLiteral("</l>"));
     if (timeLeft.isEmpty() || level.isEmpty())
         abort();
-    volatile int seconds = boardSeconds(timeLeft);
+    volatile int seconds = secondsFromTimeLeft(timeLeft);
     volatile int reached = LeadingInt(level);
     (void)seconds;
     (void)reached;

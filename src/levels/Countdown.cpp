@@ -1,6 +1,7 @@
 #include "levels/Countdown.h"
 
 #include "shell/Codec.h"
+#include "shell/GameConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,4 +27,12 @@ QString CountdownText(const QString &lblTimer)
     const int minutes = int(std::floor(seconds / 60.0));
     const int rest = seconds - 60 * (seconds / 60); // sign of the seconds
     return signedPart(minutes) + QStringLiteral(" :") + signedPart(rest);
+}
+
+int secondsFromTimeLeft(const QString &decodedTimeLeft)
+{
+    double value = 0;
+    if (!TextAsNumber(decodedTimeLeft, &value))
+        return game::LevelTimeSeconds;
+    return LeadingInt(QString::number(value / 6.0, 'f', 6));
 }

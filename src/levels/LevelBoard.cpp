@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QTimer>
 
-#include <cmath>
 
 namespace {
 
@@ -21,17 +20,6 @@ Board::Design levelDesign()
     d.picMainBack = vbColour(0x80000005);
     d.timeCaption = QStringLiteral(":زمان باقىمانده");
     return d;
-}
-
-// TimeLeft is stored as six times the seconds. A text that is not a number
-// (missing file, missing tag, damaged field) gives the full countdown.
-int secondsFromTimeLeft(const QString &stored)
-{
-    bool ok = false;
-    const double value = stored.trimmed().toDouble(&ok);
-    if (!ok || !std::isfinite(value))
-        return game::LevelTimeSeconds;
-    return LeadingInt(QString::number(value / 6.0, 'f', 6));
 }
 
 int levelReachedNumber()
