@@ -8,6 +8,7 @@
 #include "levels/Countdown.h"
 #include "levels/LevelBoard.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QPointer>
 
@@ -22,6 +23,17 @@ void click(QWidget *w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoMo
 QPoint zonePoint(const Board &b, int n)
 {
     return b.picMain()->contentOrigin() + zoneCentre(b.data(), n);
+}
+
+// Saves what the player sees, for a look, when MQ_SCREEN_SHOTS names a folder.
+void saveShot(QWidget &window, const char *file)
+{
+    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
+    if (shots.isEmpty())
+        return;
+    // The offscreen screen is smaller than the game's: show the game's screen.
+    window.resize(platform::services().screenPixels);
+    window.grab().save(QDir(shots).filePath(QString::fromLatin1(file)));
 }
 
 void closeEveryModalWindow()
@@ -157,6 +169,7 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
     QCOMPARE(BoardFixture::progressField("l"), QString::number(b.number()));
     QCOMPARE(BoardFixture::progressField("t"), QString::number(left * 6));
     m_played << QString::number(b.number());
+    saveShot(b, qPrintable(QStringLiteral("playthrough-board%1-solved.png").arg(b.number())));
 
     // A click beside the last find now does nothing: the picture is off.
     fx.rec.playedSounds.clear();
@@ -235,6 +248,7 @@ void TstPlaythrough::allFiveLevelsFromTheMenu()
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("5"));
     QCOMPARE(BoardFixture::progressField("t"), QString::number(525 * 6));
     QCOMPARE(fx.rec.messages.size(), 1); // only the refusal
+    saveShot(menu, "playthrough-menu-completed.png");
 
     // Level 3 is open now; leaving it by the back arrow during play stores
     // the time left and keeps the level reached.

@@ -1,0 +1,330 @@
+// A whole speed run played as a player plays it: from the menu to the start
+// screen, through the five speed boards by mouse clicks on their pictures, to
+// the record on the start screen, the sending of it and back to the menu.
+
+#include "../levels/BoardFixture.h"
+#include "MenuFixture.h"
+
+#include "levels/LevelBoard.h"
+#include "speed/FrmStartSpeed.h"
+#include "speed/RecordLink.h"
+#include "speed/SpeedBoard.h"
+#include "speed/SpeedFile.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace {
+
+void click(QWidget *w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p); }
+
+// Where the mouse must press on picMain to hit zone n: the picture lies
+// inside the box's one-pixel frame.
+QPoint zonePoint(const Board &b, int n)
+{
+    return b.picMain()->contentOrigin() + zoneCentre(b.data(), n);
+}
+
+// Saves what the player sees, for a look, when MQ_SCREEN_SHOTS names a folder.
+void saveShot(QWidget &window, const char *file)
+{
+    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
+    if (shots.isEmpty())
+        return;
+    // The offscreen screen is smaller than the game's: show the game's screen.
+    window.resize(platform::services().screenPixels);
+    window.grab().save(QDir(shots).filePath(QString::fromLatin1(file)));
+}
+
+void closeEveryModalWindow()
+{
+    for (int i = 0; i < 20; ++i) {
+        QWidget *w = QApplication::activeModalWidget();
+        if (!w)
+            return;
+        w->close();
+    }
+}
+
+// Runs act on the modal window in front as soon as it is a W that `wanted`
+// accepts. A failed check inside act, or a window that never comes, closes
+// every modal window so that the test ends and reports instead of hanging.
+template <class W>
+void whenShows(const QString &what, std::function<bool(W &)> wanted, std::function<void(W &)> act)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(5);
+    auto waited = std::make_shared<QElapsedTimer>();
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, [poll, waited, what, wanted, act] {
+        auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
+        const bool shown = w && w->isVisible() && wanted(*w);
+        if (!shown && waited->elapsed() < 10000)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (shown)
+            act(*w);
+        else
+            QTest::qFail(qPrintable(what + QStringLiteral(" never showed")), __FILE__, __LINE__);
+        if (QTest::currentTestFailed())
+            closeEveryModalWindow();
+    });
+    poll->start();
+}
+
+template <class B>
+void whenBoardShows(int number, std::function<void(B &)> act)
+{
+    whenShows<B>(QStringLiteral("board %1").arg(number),
+                 [number](B &b) { return b.number() == number; }, std::move(act));
+}
+
+int visibleBoards()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::allWidgets())
+        if (qobject_cast<Board *>(w) && w->isVisible())
+            ++count;
+    return count;
+}
+
+QString labelText(QWidget &window, const char *name)
+{
+    auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+QByteArray fileBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Clock ticks the player lets pass on each speed board, and the texts each
+// board shows when it opens: 7 seconds used over the run.
+struct Stage {
+    int number;
+    QString timer;  // lblTimer, seconds left
+    QString timer2; // lblTimer2, seconds used
+    int ticks;
+};
+const Stage kStages[] = {
+    {1, "100", "0", 2},
+    {2, "98", "2", 1},
+    {3, "97", "3", 2},
+    {4, "95", "5", 1},
+    {5, "94", "6", 1},
+};
+constexpr int kLeftAtFinish = 93;
+
+} // namespace
+
+class TstFullRun : public QObject {
+    Q_OBJECT
+private slots:
+    void speedRunFromTheMenuAndBack();
+
+private:
+    void playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen);
+
+    QList<int> m_played;
+    QList<int> m_closedOrder;
+};
+
+// Plays one speed board. Boards 1 to 4 hand over to the next board inside
+// their own check tick, after this returns; board 5 ends the run and is left
+// by its end button.
+void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen)
+{
+    const Stage &stage = kStages[b.number() - 1];
+    QCOMPARE(b.lblTimer()->text(), stage.timer);
+    QCOMPARE(b.lblTimer2()->text(), stage.timer2);
+    QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
+    QVERIFY(b.picMsg()->isHidden());
+    QVERIFY(b.timerCheckComplete()->isActive());
+    QVERIFY(b.timerMain()->isActive());
+    connect(&b, &Board::closed, this, [this, n = b.number()] { m_closedOrder << n; });
+
+    // The clock is the player's to advance, one tick at a time.
+    b.timerMain()->stop();
+    for (int i = 0; i < stage.ticks; ++i)
+        b.tickClock();
+    const int left = stage.timer.toInt() - stage.ticks;
+    QCOMPARE(b.lblTimer()->text(), QString::number(left));
+    QCOMPARE(b.lblTimer2()->text(), QString::number(100 - left));
+
+    std::vector<int> zones = b.data().zonesInPlay();
+    if (b.number() == 5) {
+        // Fifteen zones in play count fourteen: zone 0, on the unchanged
+        // half, is one of those found.
+        QCOMPARE(int(zones.size()), 15);
+        QCOMPARE(zones.front(), 0);
+        QVERIFY(zoneCentre(b.data(), 0).x() < boards::kDividerColumn);
+        zones.pop_back();
+    }
+    QCOMPARE(int(zones.size()), b.data().count);
+
+    if (b.number() < 5) {
+        // The next board opens inside this board's check tick: its actions
+        // are queued before the last find.
+        QPointer<SpeedBoard> self(&b);
+        whenBoardShows<SpeedBoard>(b.number() + 1, [this, self, &fx, &screen](SpeedBoard &nb) {
+            // Handed over: the board below stays on the screen, stopped,
+            // showing no message, and owns the new board.
+            QVERIFY(self);
+            QCOMPARE(nb.parentWidget(), static_cast<QWidget *>(self.data()));
+            QVERIFY(self->isVisible() && !self->isClosed());
+            QVERIFY(self->picMsg()->isHidden());
+            QVERIFY(!self->picMain()->isEnabled());
+            QVERIFY(!self->timerMain()->isActive() && !self->timerCheckComplete()->isActive());
+            QCOMPARE(fx.rec.playedSounds.last(), 103);
+            // Both time texts pass over unchanged.
+            QCOMPARE(nb.lblTimer()->text(), self->lblTimer()->text());
+            QCOMPARE(nb.lblTimer2()->text(), self->lblTimer2()->text());
+            playBoard(nb, fx, screen);
+        });
+    }
+
+    fx.rec.playedSounds.clear();
+    for (int n : zones) {
+        click(b.picMain(), zonePoint(b, n));
+        QVERIFY2(b.zoneOutline(n)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(n)));
+    }
+    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(fx.rec.playedSounds, QList<int>(zones.size(), 101));
+    m_played << b.number();
+    if (b.number() < 5)
+        return;
+
+    // The check's own timer ends the run: the finish message and, against
+    // the first best of 0, a new record.
+    QTRY_VERIFY(b.picMsg()->isVisible());
+    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu().picMsgFinish().toImage());
+    QCOMPARE(fx.rec.playedSounds.last(), 103);
+    QVERIFY(!b.picMain()->isEnabled());
+    QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
+    QCOMPARE(b.lblTimer()->text(), QString::number(kLeftAtFinish));
+    QCOMPARE(b.lblTimer2()->text(), QString::number(100 - kLeftAtFinish));
+    QVERIFY(b.lblRecored()->isVisible());
+    QVERIFY(b.timerFlashRecord()->isActive() != b.timerFlashRecord1()->isActive());
+    QCOMPARE(BoardFixture::speedField("t"), QString::number(kLeftAtFinish));
+    QCOMPARE(BoardFixture::speedField("b"), QString::number(kLeftAtFinish));
+    QCOMPARE(visibleBoards(), 5);
+    // The start screen shows the new times only once the run is over.
+    QCOMPARE(labelText(screen, "lblBestTime"), speed::undeterminedText());
+    saveShot(b, "fullrun-board5-record.png");
+
+    click(b.picMsg(), centreOf(b.imagBack()));
+    QVERIFY(b.isClosed());
+    QVERIFY(!b.isVisible());
+}
+
+void TstFullRun::speedRunFromTheMenuAndBack()
+{
+    MenuFixture fx;
+    fx.storeProgress(QStringLiteral("1800"), QStringLiteral("2"));
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    auto *menuPicMain = fx.control<PictureBox>(QStringLiteral("PicMain"));
+    QVERIFY(menuPicMain);
+    const QString speedFile = datafiles::speedFilePath();
+    QVERIFY(!QFile::exists(speedFile));
+    const QByteArray progressBefore = fileBytes(fx.progressFile());
+    QVERIFY(!progressBefore.isEmpty());
+    fx.rec.openedLinks.clear();
+
+    const QString name = QStringLiteral("Sara 7");
+    const QString used = QStringLiteral("%1 sec.").arg(100 - kLeftAtFinish);
+    bool screenShown = false, backOnScreen = false;
+    QStringList timesAfterRun, panelSeen;
+    QList<QByteArray> linksFromSend;
+    QByteArray speedAfterRun;
+    whenShows<FrmStartSpeed>(
+        QStringLiteral("the speed start screen"), [](FrmStartSpeed &) { return true; },
+        [&](FrmStartSpeed &screen) {
+            screenShown = true;
+            QCOMPARE(screen.parentWidget(), static_cast<QWidget *>(&menu));
+            // Opening the screen created the best-time file: no time yet.
+            QVERIFY(QFile::exists(speedFile));
+            QCOMPARE(BoardFixture::speedField("t"), QStringLiteral("100"));
+            QCOMPARE(BoardFixture::speedField("b"), QStringLiteral("0"));
+            for (const char *label : {"lblLastTime", "lblBestTime", "lblBestTimeUSER"})
+                QCOMPARE(labelText(screen, label), speed::undeterminedText());
+
+            PictureBox *picMain = screen.picMain();
+            auto centreOfControl = [&](const char *n) {
+                QWidget *w = screen.findChild<QWidget *>(QString::fromLatin1(n));
+                return w ? w->geometry().center() : QPoint(-1, -1);
+            };
+
+            // The whole run is played inside the click on Start.
+            whenBoardShows<SpeedBoard>(1, [&](SpeedBoard &b) {
+                QCOMPARE(b.parentWidget(), static_cast<QWidget *>(&screen));
+                playBoard(b, fx, screen);
+            });
+            click(picMain, centreOfControl("ImgSTART"));
+            backOnScreen = QApplication::activeModalWidget() == &screen;
+            speedAfterRun = fileBytes(speedFile);
+            timesAfterRun << labelText(screen, "lblLastTime") << labelText(screen, "lblBestTime")
+                          << labelText(screen, "lblBestTimeUSER");
+
+            // Send the best time under a name typed over the placeholder.
+            click(picMain, centreOfControl("ImgSendToSite"));
+            auto *txtName = screen.findChild<QLineEdit *>(QStringLiteral("txtName"));
+            QVERIFY(txtName);
+            QVERIFY(screen.picUser()->isVisible());
+            panelSeen << txtName->text();
+            QTest::keyClick(txtName, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(txtName, name);
+            panelSeen << txtName->text();
+            saveShot(screen, "fullrun-start-after-run.png");
+            click(screen.picUser(), centreOfControl("ImgSend"));
+            linksFromSend = fx.rec.openedLinks;
+
+            click(picMain, centreOfControl("imgEnd"));
+        });
+    click(menuPicMain, fx.centreOf(QStringLiteral("ImgRunSpeedMode")));
+
+    QVERIFY(screenShown);
+    QCOMPARE(m_played, QList<int>({1, 2, 3, 4, 5}));
+    QCOMPARE(m_closedOrder, QList<int>({5, 4, 3, 2, 1}));
+    QVERIFY(backOnScreen);
+
+    // The start screen's activation after the run shows the time used.
+    QCOMPARE(timesAfterRun, QStringList({used, used, used}));
+    QCOMPARE(panelSeen, QStringList({QStringLiteral("Your Name"), name}));
+    QCOMPARE(linksFromSend, QList<QByteArray>({RecordLink(menu.version(), used, name)}));
+    QCOMPARE(fx.rec.settings.value(QStringLiteral("User")), name);
+    QVERIFY(fx.rec.messages.isEmpty());
+
+    // Back on the menu: no window of the run is left, the best-time file is
+    // as the run left it and the level progress was never touched.
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(visibleBoards(), 0);
+    QVERIFY(menu.findChildren<FrmStartSpeed *>().isEmpty());
+    QCOMPARE(fileBytes(speedFile), speedAfterRun);
+    QCOMPARE(fileBytes(fx.progressFile()), progressBefore);
+
+    // A level board goes on from the level countdown the progress file holds.
+    bool levelShown = false;
+    whenBoardShows<LevelBoard>(1, [&](LevelBoard &b) {
+        levelShown = true;
+        QCOMPARE(b.lblTimer()->text(), QStringLiteral("300"));
+        QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 5 : 0"));
+        QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
+        b.timerMain()->stop();
+        click(b.picToolbar(), centreOf(b.imgBack()));
+        QVERIFY(b.isClosed());
+    });
+    click(menuPicMain, fx.centreOf(QStringLiteral("ImgLevel1")));
+    QVERIFY(levelShown);
+    QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1800"));
+    QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("2"));
+}
+
+QTEST_MAIN(TstFullRun)
+#include "tst_fullrun.moc"
