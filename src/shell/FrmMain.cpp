@@ -116,11 +116,13 @@ void FrmMain::buildControls()
         auto *box = new PictureBox(this);
         box->setObjectName(QString::fromLatin1(name));
         placeTwips(box, QRect(left, 4680, 375, 375));
-        box->setPicture(QPixmap(QString::fromLatin1(picture)));
+        if (picture)
+            box->setPicture(QPixmap(QString::fromLatin1(picture)));
         box->hide();
         return box;
     };
-    m_picBG = hiddenBox("PicBG", 10080, assets::Background);
+    m_picBG = hiddenBox("PicBG", 10080, nullptr);
+    m_picBG->setPicture(screenPicture(QImage(QString::fromLatin1(assets::Background))));
     m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240, assets::MsgTimeUp);
     m_picMsgFinish = hiddenBox("PicMsgFinish", 11760, assets::MsgFinish);
     m_picMsgOK = hiddenBox("PicMsgOK", 11160, assets::MsgOK);

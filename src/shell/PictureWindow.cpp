@@ -87,8 +87,21 @@ QPixmap loadPictureFile(const QString &path)
     constexpr qint64 kMaxPixels = 64LL * 1024 * 1024;
     if (size.isValid() && qint64(size.width()) * size.height() > kMaxPixels)
         return {};
-    const QImage image = reader.read();
+    // Only the part that the screen shows is needed; a decoder that can cut
+    // while it reads (JPEG) then never holds the rest at all.
+    const QSize screen = platform::services().screenPixels;
+    if (size.isValid() && !screen.isEmpty() && reader.supportsOption(QImageIOHandler::ClipRect)
+        && (size.width() > screen.width() || size.height() > screen.height()))
+        reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(screen)));
+    return screenPicture(reader.read());
+}
+
+QPixmap screenPicture(QImage image)
+{
     if (image.isNull())
         return {};
-    return QPixmap::fromImage(image);
+    const QSize screen = platform::services().screenPixels;
+    if (!screen.isEmpty() && (image.width() > screen.width() || image.height() > screen.height()))
+        image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(screen)));
+    return QPixmap::fromImage(std::move(image));
 }

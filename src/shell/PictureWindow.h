@@ -42,3 +42,9 @@ QPixmap playerBackground();
 // Loads a picture file of any format Qt reads; null when it does not load.
 // Pictures too large to hold are refused rather than exhausting memory.
 QPixmap loadPictureFile(const QString &path);
+// A window picture as the game holds it. The game's windows cover the screen
+// and draw their picture unscaled from the top-left corner, so whatever lies
+// beyond the screen's size is never seen: only the part the screen can show
+// is kept (the 2000 x 2000 background needs a quarter of its memory on a
+// 1280 x 800 screen).
+QPixmap screenPicture(QImage image);

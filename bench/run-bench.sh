@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+# Builds the game in Release and measures it under Xvfb (1280 x 800):
+#   - start-up to the first visible menu window, against a bare Qt window
+#     started the same way in the same run (median of RUNS runs each);
+#   - peak memory (VmHWM) on the menu and with a level board open;
+#   - idle CPU on the menu and on an open level board over IDLE_SECONDS;
+#   - click on a difference -> its outline on screen (bench/clickprobe).
+# Prints one table. Not a test; nothing here runs in CI.
+#
+#   bench/run-bench.sh            # build dir: build-bench beside the sources
+#   RUNS=11 IDLE_SECONDS=20 BUILD_DIR=/tmp/mqb bench/run-bench.sh
+set -euo pipefail
+
+SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+BUILD_DIR="${BUILD_DIR:-$SRC/build-bench}"
+RUNS="${RUNS:-7}"
+IDLE_SECONDS="${IDLE_SECONDS:-10}"
+SCREEN_W=1280
+SCREEN_H=800
+
+for tool in Xvfb xdotool cmake ninja; do
+    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb xdotool cmake ninja-build)" >&2; exit 1; }
+done
+
+echo "building (Release) in $BUILD_DIR ..." >&2
+cmake -S "$SRC" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DMQ_BUILD_BENCH=ON -DMQ_BUILD_TESTS=OFF >/dev/null
+cmake --build "$BUILD_DIR" --target morvane-quillet barewindow clickprobe >/dev/null
+
+WORK="$(mktemp -d)"
+XVFB_PID=""
+APP_PID=""
+cleanup() {
+    [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null || true
+    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A display of our own.
+DISP=""
+for n in $(seq 91 140); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then DISP=":$n"; break; fi
+done
+[ -n "$DISP" ] || { echo "no free X display number" >&2; exit 1; }
+Xvfb "$DISP" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
+XVFB_PID=$!
+export DISPLAY="$DISP"
+for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
+
+# Settings of our own: the first-run link page is already seen, so no
+# browser is asked for; no player background.
+export XDG_CONFIG_HOME="$WORK/config"
+mkdir -p "$XDG_CONFIG_HOME/Morvane"
+printf '[Ver5]\nInstall=Yes\n' > "$XDG_CONFIG_HOME/Morvane/Morvane.conf"
+export XDG_RUNTIME_DIR="$WORK/runtime"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+export QT_QPA_PLATFORM=xcb
+
+# The game keeps its files beside the program: run a copy in a folder of its own.
+mkdir -p "$WORK/game"
+cp "$BUILD_DIR/morvane-quillet" "$WORK/game/"
+GAME="$WORK/game/morvane-quillet"
+BARE="$BUILD_DIR/bench/barewindow"
+
+now_ns() { date +%s%N; }
+
+# Starts a program and prints the milliseconds until a window with the given
+# title is visible; the program is killed afterwards.
+time_to_window() {
+    local title="$1"; shift
+    local t0 t1 pid
+    t0=$(now_ns)
+    "$@" >/dev/null 2>&1 &
+    pid=$!
+    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
+        if ! kill -0 "$pid" 2>/dev/null; then echo "program ended before showing" >&2; echo 0; return; fi
+        if [ $(( ($(now_ns) - t0) / 1000000 )) -gt 20000 ]; then echo "no window after 20 s" >&2; break; fi
+    done
+    t1=$(now_ns)
+    kill -9 "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    echo $(( (t1 - t0) / 1000000 ))
+}
+
+median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+
+# Warm both up once (file cache, font cache, the progress file's creation).
+time_to_window '^Morvane Quillet$' "$GAME" >/dev/null
+time_to_window '^Morvane Quillet Bare$' "$BARE" >/dev/null
+
+echo "start-up: $RUNS runs each, interleaved ..." >&2
+game_times=()
+bare_times=()
+for _ in $(seq 1 "$RUNS"); do
+    game_times+=("$(time_to_window '^Morvane Quillet$' "$GAME")")
+    bare_times+=("$(time_to_window '^Morvane Quillet Bare$' "$BARE")")
+done
+GAME_MS=$(printf '%s\n' "${game_times[@]}" | median)
+BARE_MS=$(printf '%s\n' "${bare_times[@]}" | median)
+RATIO=$(awk -v g="$GAME_MS" -v b="$BARE_MS" 'BEGIN {printf "%.2f", (b > 0 ? g / b : 0)}')
+
+HZ=$(getconf CLK_TCK)
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+vm_kb() { awk -v k="$2:" '$1 == k {print $2}' "/proc/$1/status"; }
+idle_cpu() { # pid seconds -> percent of one core
+    local a b
+    a=$(cpu_ticks "$1"); sleep "$2"; b=$(cpu_ticks "$1")
+    awk -v d=$((b - a)) -v hz="$HZ" -v s="$2" 'BEGIN {printf "%.2f", 100 * d / hz / s}'
+}
+visible_count() { xdotool search --onlyvisible --name '^Morvane Quillet$' 2>/dev/null | wc -l; }
+
+echo "memory and idle CPU ($IDLE_SECONDS s each) ..." >&2
+"$GAME" >/dev/null 2>&1 &
+APP_PID=$!
+until [ "$(visible_count)" -ge 1 ]; do sleep 0.05; done
+sleep 2
+MENU_CPU=$(idle_cpu "$APP_PID" "$IDLE_SECONDS")
+MENU_HWM_AFTER=$(vm_kb "$APP_PID" VmHWM)
+
+# Level 1 on the menu: the artwork is centred, level 1's hot-spot centre
+# lies at twips (1350, 2500) inside it.
+PX=$(( (SCREEN_W * 15 - 12750) / 2 / 15 + 90 ))
+PY=$(( (SCREEN_H * 15 - 4500) / 2 / 15 + 167 ))
+xdotool mousemove "$PX" "$PY" click 1
+for _ in $(seq 1 200); do [ "$(visible_count)" -ge 2 ] && break; sleep 0.05; done
+if [ "$(visible_count)" -lt 2 ]; then echo "the level board did not open" >&2; exit 1; fi
+sleep 2
+BOARD_CPU=$(idle_cpu "$APP_PID" "$IDLE_SECONDS")
+BOARD_HWM=$(vm_kb "$APP_PID" VmHWM)
+kill -9 "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
+
+echo "click to outline ..." >&2
+PROBE=$("$BUILD_DIR/bench/clickprobe" 2>/dev/null | tail -1)
+probe() { echo "$PROBE" | tr ' ' '\n' | awk -F= -v k="$1" '$1 == k {print $2}'; }
+CLICKS=$(probe clicks)
+FLUSH_MED=$(probe flush_median_ms)
+FLUSH_MAX=$(probe flush_max_ms)
+PAINT_MED=$(probe paint_median_ms)
+
+mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
+verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g ? "met" : "MISSED")}'; }
+
+MENU_MB=$(awk -v k="$MENU_HWM_AFTER" 'BEGIN {print k / 1024}')
+BOARD_MB=$(awk -v k="$BOARD_HWM" 'BEGIN {print k / 1024}')
+
+printf '\n'
+printf '| measure | goal | result | |\n'
+printf '|---|---|---|---|\n'
+printf '| start-up to visible menu (median of %s) | <= 1.5 x bare window | %s ms vs bare %s ms = %s x | %s |\n' \
+    "$RUNS" "$GAME_MS" "$BARE_MS" "$RATIO" "$(verdict "$RATIO" 1.5)"
+printf '| peak memory, menu (VmHWM) | <= 60 MB | %s | %s |\n' "$(mb "$MENU_HWM_AFTER")" "$(verdict "$MENU_MB" 60)"
+printf '| peak memory, level board open (VmHWM) | <= 60 MB | %s | %s |\n' "$(mb "$BOARD_HWM")" "$(verdict "$BOARD_MB" 60)"
+printf '| idle CPU, menu (%s s) | <= 1 %% | %s %% | %s |\n' "$IDLE_SECONDS" "$MENU_CPU" "$(verdict "$MENU_CPU" 1)"
+printf '| idle CPU, level board (%s s) | <= 2 %% | %s %% | %s |\n' "$IDLE_SECONDS" "$BOARD_CPU" "$(verdict "$BOARD_CPU" 2)"
+printf '| click on a zone -> outline flushed to X (median / max of %s clicks; outline painted at %s ms median) | <= 16.7 ms | %s / %s ms | %s |\n' \
+    "$CLICKS" "$PAINT_MED" "$FLUSH_MED" "$FLUSH_MAX" "$(verdict "${FLUSH_MED:-999}" 16.7)"
+printf '\nstart-up runs (ms): game %s; bare %s\n' "${game_times[*]}" "${bare_times[*]}"
+printf 'machine: %s cores, load average %s\n' "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)"
