@@ -33,6 +33,16 @@ double storedLevelReached()
                                        QStringLiteral("</l>")));
 }
 
+// The boards' toolbar and message pictures are needed only once a board
+// opens: they are read then, so the menu's first showing does not wait for
+// them.
+QPixmap heldPicture(PictureBox *box, const char *resource)
+{
+    if (box->picture().isNull())
+        box->setPicture(QPixmap(QString::fromLatin1(resource)));
+    return box->picture();
+}
+
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
 {
     auto *label = new QLabel(text, parent);
@@ -112,27 +122,25 @@ void FrmMain::buildControls()
 {
     // Window-level controls in stored order; the hidden boxes only hold the
     // pictures the other windows take.
-    auto hiddenBox = [this](const char *name, int left, const char *picture) {
+    auto hiddenBox = [this](const char *name, int left) {
         auto *box = new PictureBox(this);
         box->setObjectName(QString::fromLatin1(name));
         placeTwips(box, QRect(left, 4680, 375, 375));
-        if (picture)
-            box->setPicture(QPixmap(QString::fromLatin1(picture)));
         box->hide();
         return box;
     };
-    m_picBG = hiddenBox("PicBG", 10080, nullptr);
+    m_picBG = hiddenBox("PicBG", 10080);
     m_picBG->setPicture(screenPicture(QImage(QString::fromLatin1(assets::Background))));
-    m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240, assets::MsgTimeUp);
-    m_picMsgFinish = hiddenBox("PicMsgFinish", 11760, assets::MsgFinish);
-    m_picMsgOK = hiddenBox("PicMsgOK", 11160, assets::MsgOK);
+    m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240);
+    m_picMsgFinish = hiddenBox("PicMsgFinish", 11760);
+    m_picMsgOK = hiddenBox("PicMsgOK", 11160);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(100);
     connect(m_timer1, &QTimer::timeout, this, &FrmMain::tickClock);
 
-    m_picToolbar = hiddenBox("PicToolbar", 9600, assets::Toolbar);
+    m_picToolbar = hiddenBox("PicToolbar", 9600);
 
     m_picMain = new PictureBox(this);
     m_picMain->setObjectName(QStringLiteral("PicMain"));
@@ -305,10 +313,10 @@ bool FrmMain::start()
 }
 
 QPixmap FrmMain::picBG() const { return m_picBG->picture(); }
-QPixmap FrmMain::picToolbar() const { return m_picToolbar->picture(); }
-QPixmap FrmMain::picMsgOK() const { return m_picMsgOK->picture(); }
-QPixmap FrmMain::picMsgTimeUp() const { return m_picMsgTimeUp->picture(); }
-QPixmap FrmMain::picMsgFinish() const { return m_picMsgFinish->picture(); }
+QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, assets::Toolbar); }
+QPixmap FrmMain::picMsgOK() const { return heldPicture(m_picMsgOK, assets::MsgOK); }
+QPixmap FrmMain::picMsgTimeUp() const { return heldPicture(m_picMsgTimeUp, assets::MsgTimeUp); }
+QPixmap FrmMain::picMsgFinish() const { return heldPicture(m_picMsgFinish, assets::MsgFinish); }
 QString FrmMain::version() const { return m_lblVer->text(); }
 
 void FrmMain::setWindowPicture(const QPixmap &picture)
