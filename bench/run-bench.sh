@@ -99,6 +99,9 @@ done
 GAME_MS=$(printf '%s\n' "${game_times[@]}" | median)
 BARE_MS=$(printf '%s\n' "${bare_times[@]}" | median)
 RATIO=$(awk -v g="$GAME_MS" -v b="$BARE_MS" 'BEGIN {printf "%.2f", (b > 0 ? g / b : 0)}')
+GAME_MIN=$(printf '%s\n' "${game_times[@]}" | sort -n | head -1)
+BARE_MIN=$(printf '%s\n' "${bare_times[@]}" | sort -n | head -1)
+RATIO_MIN=$(awk -v g="$GAME_MIN" -v b="$BARE_MIN" 'BEGIN {printf "%.2f", (b > 0 ? g / b : 0)}')
 
 HZ=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -147,8 +150,8 @@ BOARD_MB=$(awk -v k="$BOARD_HWM" 'BEGIN {print k / 1024}')
 printf '\n'
 printf '| measure | goal | result | |\n'
 printf '|---|---|---|---|\n'
-printf '| start-up to visible menu (median of %s) | <= 1.5 x bare window | %s ms vs bare %s ms = %s x | %s |\n' \
-    "$RUNS" "$GAME_MS" "$BARE_MS" "$RATIO" "$(verdict "$RATIO" 1.5)"
+printf '| start-up to visible menu (median of %s; fastest run in brackets) | <= 1.5 x bare window | %s ms vs bare %s ms = %s x (%s vs %s ms = %s x) | %s |\n' \
+    "$RUNS" "$GAME_MS" "$BARE_MS" "$RATIO" "$GAME_MIN" "$BARE_MIN" "$RATIO_MIN" "$(verdict "$RATIO" 1.5)"
 printf '| peak memory, menu (VmHWM) | <= 60 MB | %s | %s |\n' "$(mb "$MENU_HWM_AFTER")" "$(verdict "$MENU_MB" 60)"
 printf '| peak memory, level board open (VmHWM) | <= 60 MB | %s | %s |\n' "$(mb "$BOARD_HWM")" "$(verdict "$BOARD_MB" 60)"
 printf '| idle CPU, menu (%s s) | <= 1 %% | %s %% | %s |\n' "$IDLE_SECONDS" "$MENU_CPU" "$(verdict "$MENU_CPU" 1)"
