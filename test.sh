@@ -10,14 +10,26 @@ scripts/install-deps.sh
 
 jobs=$(nproc)
 quick=0
+passed=0
+# Runs ctest, keeping its output, and adds its count to the total.
+run_ctest() {
+  local log
+  log=$(mktemp)
+  if ! ctest "$@" 2>&1 | tee "$log"; then rm -f "$log"; return 1; fi
+  local n
+  n=$(sed -n 's/.*tests passed, 0 tests failed out of \([0-9]*\).*/\1/p' "$log" | tail -1)
+  passed=$((passed + ${n:-0}))
+  rm -f "$log"
+}
+summary() { echo "test.sh: $passed passed, 0 failed"; }
 [ "${1:-}" = "--quick" ] && quick=1
 
 echo "== build and test"
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-test -j"$jobs"
-ctest --test-dir build-test --output-on-failure -j"$jobs"
+run_ctest --test-dir build-test --output-on-failure -j"$jobs"
 
-[ $quick -eq 1 ] && exit 0
+if [ $quick -eq 1 ]; then summary; exit 0; fi
 
 echo "== sanitizer build and test"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMQ_SANITIZE=ON >/dev/null
@@ -27,9 +39,11 @@ cmake --build build-asan -j"$jobs"
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  ctest --test-dir build-asan --output-on-failure -j"$jobs" -E e2e_game
+  run_ctest --test-dir build-asan --output-on-failure -j"$jobs" -E e2e_game
 
 if [ -x fuzz/run-fuzz.sh ]; then
   echo "== fuzzing"
   fuzz/run-fuzz.sh "${FUZZ_SECONDS:-20}"
+  passed=$((passed + $(ls fuzz/fuzz_*.cpp | wc -l)))
 fi
+summary
