@@ -6,7 +6,8 @@ namespace assets {
 constexpr const char *MenuArtwork = ":/menu/menu.jpg";          // 850 x 300
 constexpr const char *AboutStrip = ":/menu/about.png";          // 320 x 50
 constexpr const char *LockFormat = ":/menu/lock%1.jpg";         // 2..5, 150 x 159
-constexpr const char *Background = ":/shared/background.png";   // 2000 x 2000, PicBG
+constexpr const char *BackgroundTile = ":/shared/background.png"; // 36 x 36 tile of PicBG
+constexpr int BackgroundSize = 2000;                                // PicBG is 2000 x 2000
 constexpr const char *Toolbar = ":/shared/toolbar.png";         // 2000 x 82
 constexpr const char *MsgOK = ":/shared/msg_ok.png";            // 320 x 190
 constexpr const char *MsgFinish = ":/shared/msg_finish.png";    // 320 x 190

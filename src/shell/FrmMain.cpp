@@ -130,7 +130,8 @@ void FrmMain::buildControls()
         return box;
     };
     m_picBG = hiddenBox("PicBG", 10080);
-    m_picBG->setPicture(screenPicture(QImage(QString::fromLatin1(assets::Background))));
+    m_picBG->setPicture(tiledPicture(QString::fromLatin1(assets::BackgroundTile),
+                                     QSize(assets::BackgroundSize, assets::BackgroundSize)));
     m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240);
     m_picMsgFinish = hiddenBox("PicMsgFinish", 11760);
     m_picMsgOK = hiddenBox("PicMsgOK", 11160);

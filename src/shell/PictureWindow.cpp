@@ -96,6 +96,20 @@ QPixmap loadPictureFile(const QString &path)
     return screenPicture(reader.read());
 }
 
+QPixmap tiledPicture(const QString &tilePath, QSize size)
+{
+    const QPixmap tile(tilePath);
+    if (tile.isNull())
+        return {};
+    const QSize screen = platform::services().screenPixels;
+    if (!screen.isEmpty())
+        size = size.boundedTo(screen);
+    QPixmap picture(size);
+    QPainter painter(&picture);
+    painter.drawTiledPixmap(picture.rect(), tile);
+    return picture;
+}
+
 QPixmap screenPicture(QImage image)
 {
     if (image.isNull())

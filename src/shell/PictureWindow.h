@@ -47,4 +47,7 @@ QPixmap loadPictureFile(const QString &path);
 // beyond the screen's size is never seen: only the part the screen can show
 // is kept (the 2000 x 2000 background needs a quarter of its memory on a
 // 1280 x 800 screen).
+// A picture of the given size laid from a repeating tile, kept only as far as
+// the screen shows it.
+QPixmap tiledPicture(const QString &tilePath, QSize size);
 QPixmap screenPicture(QImage image);

@@ -348,8 +348,9 @@ Picture drawAbout()
 
 Picture drawBackground()
 {
-    // Indexed colours and exact diagonal repeats keep the PNG tiny.
-    const int size = 2000, period = 36, band = 18;
+    // The texture repeats exactly every 36 pixels along both axes, so the
+    // program keeps one tile and lays the 2000 x 2000 texture from it.
+    const int period = 36, band = 18, size = period;
     QImage img(size, size, QImage::Format_Indexed8);
     const int levels = 9;
     QVector<QRgb> table;
