@@ -105,13 +105,9 @@ void Board::buildControls(const Design &design)
     m_picToolbar->setBackColour(kLightGrey);
     m_picToolbar->setGeometry(0, 0, qMax(1, width()), twips::toPixels(1215));
 
-    m_imgBack = new ClickArea;
-    m_imgBack->setObjectName(QStringLiteral("imgBack"));
+    m_imgBack = m_picToolbar->addButton(QStringLiteral("imgBack"), QRect(0, 0, 1150, 1215),
+                                        [this] { imgBackClick(); });
     m_imgBack->setToolTip(QStringLiteral("بازگشت به صفحه اصلى"));
-    m_imgBack->setHandPointer(true, true);
-    m_picToolbar->addControl(m_imgBack);
-    m_imgBack->setTwipsGeometry(0, 0, 1150, 1215);
-    m_imgBack->setClickHandler([this] { imgBackClick(); });
 
     m_lblTimer2 = makeLabel(nullptr, QStringLiteral("lblTimer2"), QStringLiteral("0"), valueFont,
                             kWhite, Qt::AlignRight | Qt::AlignTop);
@@ -154,29 +150,18 @@ void Board::buildControls(const Design &design)
         m_lblRecored->hide();
     }
 
-    m_imgClose = new ClickArea;
-    m_imgClose->setObjectName(QStringLiteral("imgClose"));
+    m_imgClose = m_picMsg->addButton(QStringLiteral("imgClose"), QRect(4050, 60, 350, 350),
+                                     [this] { imgCloseClick(); });
     m_imgClose->setToolTip(QStringLiteral("بستن پنجره"));
-    m_imgClose->setHandPointer(true, true);
-    m_picMsg->addControl(m_imgClose);
-    m_imgClose->setTwipsGeometry(4050, 60, 350, 350);
-    m_imgClose->setClickHandler([this] { imgCloseClick(); });
 
     if (m_number < 5) {
-        m_imgNext = new ClickArea;
-        m_imgNext->setObjectName(QStringLiteral("ImgNext"));
-        m_imgNext->setHandPointer(true, true);
-        m_picMsg->addControl(m_imgNext);
-        m_imgNext->setTwipsGeometry(2800, 2130, 1575, 495);
-        m_imgNext->setClickHandler([this] { imgNextClick(); });
+        m_imgNext = m_picMsg->addButton(QStringLiteral("ImgNext"), QRect(2800, 2130, 1575, 495),
+                                        [this] { imgNextClick(); });
     }
 
-    m_imagBack = new ClickArea;
-    m_imagBack->setObjectName(QStringLiteral("ImagBack"));
-    m_imagBack->setHandPointer(true, true);
-    m_picMsg->addControl(m_imagBack);
-    m_imagBack->setTwipsGeometry(m_number < 5 ? 1170 : 2760, 2130, 1575, 495);
-    m_imagBack->setClickHandler([this] { imagBackClick(); });
+    m_imagBack = m_picMsg->addButton(QStringLiteral("ImagBack"),
+                                     QRect(m_number < 5 ? 1170 : 2760, 2130, 1575, 495),
+                                     [this] { imagBackClick(); });
 
     m_picToolbar->raise();
     m_picMsg->raise();

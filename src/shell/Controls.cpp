@@ -142,6 +142,19 @@ void PictureBox::addControl(QWidget *control, bool takesClicks)
     m_takesClicks.push_back(takesClicks);
 }
 
+ClickArea *PictureBox::addButton(const QString &name, const QRect &twipsRect,
+                                 std::function<void()> onClick)
+{
+    auto *area = new ClickArea;
+    area->setObjectName(name);
+    area->setHandPointer(true, true);
+    addControl(area);
+    area->setTwipsGeometry(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    if (onClick)
+        area->setClickHandler(std::move(onClick));
+    return area;
+}
+
 QWidget *PictureBox::controlAt(QPoint p) const
 {
     std::vector<clickrules::Control> controls;

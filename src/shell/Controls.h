@@ -107,6 +107,10 @@ public:
     // do not take clicks (outlines) are drawn but let every click through.
     void addControl(QWidget *control, bool takesClicks = true);
     const std::vector<QPointer<QWidget>> &storedOrder() const { return m_stored; }
+    // A button: a transparent click area over a drawn button, with the hand
+    // pointer on movement and press, stored next and placed in twips.
+    ClickArea *addButton(const QString &name, const QRect &twipsRect,
+                         std::function<void()> onClick = {});
 
     // The control that would take a click at p (widget coordinates), or null
     // for the box itself.

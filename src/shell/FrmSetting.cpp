@@ -12,21 +12,6 @@
 #include <QLineEdit>
 #include <QPalette>
 
-namespace {
-
-ClickArea *makeButton(PictureBox *face, const char *name, int left, int top, int width,
-                      int height)
-{
-    auto *area = new ClickArea(face);
-    area->setObjectName(QString::fromLatin1(name));
-    area->setTwipsGeometry(left, top, width, height);
-    area->setHandPointer(true, true);
-    face->addControl(area);
-    return area;
-}
-
-} // namespace
-
 FrmSetting::FrmSetting(FrmMain &menu)
     : QDialog(&menu, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint),
@@ -62,9 +47,9 @@ void FrmSetting::buildControls()
     // The path box is typed into: it takes its own mouse input.
     m_txtImg->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
-    m_imgOK = makeButton(m_face, "ImgOK", 3540, 2400, 1020, 420);
-    m_imgReset = makeButton(m_face, "ImgReset", 3550, 1680, 1020, 420);
-    m_imgSearch = makeButton(m_face, "ImgSearch", 3540, 580, 1000, 420);
+    m_imgOK = m_face->addButton(QStringLiteral("ImgOK"), QRect(3540, 2400, 1020, 420));
+    m_imgReset = m_face->addButton(QStringLiteral("ImgReset"), QRect(3550, 1680, 1020, 420));
+    m_imgSearch = m_face->addButton(QStringLiteral("ImgSearch"), QRect(3540, 580, 1000, 420));
 
     m_imgOK->setClickHandler([this] { accept(); });
     m_imgReset->setClickHandler([this] { reset(); });

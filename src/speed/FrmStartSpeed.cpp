@@ -22,17 +22,6 @@ namespace {
 
 const QString kPlaceholderName = QStringLiteral("Your Name");
 
-ClickArea *makeButton(PictureBox *box, const char *name, int left, int top, int width,
-                      int height)
-{
-    auto *area = new ClickArea(box);
-    area->setObjectName(QString::fromLatin1(name));
-    area->setTwipsGeometry(left, top, width, height);
-    area->setHandPointer(true, true);
-    box->addControl(area);
-    return area;
-}
-
 } // namespace
 
 FrmStartSpeed::FrmStartSpeed(FrmMain &menu, QWidget *owner)
@@ -95,8 +84,8 @@ void FrmStartSpeed::buildControls()
     m_picUser->addControl(m_txtName);
     m_txtName->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
-    m_imgSend = makeButton(m_picUser, "ImgSend", 1400, 120, 1200, 585);
-    m_imgCancel = makeButton(m_picUser, "ImgCancel", 120, 120, 1200, 585);
+    m_imgSend = m_picUser->addButton(QStringLiteral("ImgSend"), QRect(1400, 120, 1200, 585));
+    m_imgCancel = m_picUser->addButton(QStringLiteral("ImgCancel"), QRect(120, 120, 1200, 585));
     const QColor white = vbColour(0x00FFFFFFu);
     m_lblBestTimeUSER = makeLabel(m_picUser, "lblBestTimeUSER", 3960, 480, 1935, 255, white,
                                   speed::undeterminedText(), false);
@@ -108,14 +97,14 @@ void FrmStartSpeed::buildControls()
     m_picUser->hide();
 
     const QColor nearWhite = vbColour(0x00F0F0F0u);
-    m_imgViewRecord = makeButton(m_picMain, "ImgViewRecord", 3270, 3315, 1800, 525);
-    m_imgSendToSite = makeButton(m_picMain, "ImgSendToSite", 5160, 3315, 1800, 525);
+    m_imgViewRecord = m_picMain->addButton(QStringLiteral("ImgViewRecord"), QRect(3270, 3315, 1800, 525));
+    m_imgSendToSite = m_picMain->addButton(QStringLiteral("ImgSendToSite"), QRect(5160, 3315, 1800, 525));
     m_lblBestTime = makeLabel(m_picMain, "lblBestTime", 3420, 2650, 1935, 255, nearWhite,
                               speed::undeterminedText(), false);
-    m_imgSTART = makeButton(m_picMain, "ImgSTART", 4700, 1280, 2270, 650);
+    m_imgSTART = m_picMain->addButton(QStringLiteral("ImgSTART"), QRect(4700, 1280, 2270, 650));
     m_lblLastTime = makeLabel(m_picMain, "lblLastTime", 3420, 2280, 1935, 255, nearWhite,
                               speed::undeterminedText(), false);
-    m_imgEnd = makeButton(m_picMain, "imgEnd", 6680, 320, 375, 375);
+    m_imgEnd = m_picMain->addButton(QStringLiteral("imgEnd"), QRect(6680, 320, 375, 375));
     m_imgEnd->setToolTip(QStringLiteral("بازگشت"));
 
     m_imgSTART->setClickHandler([this] { startRun(); });
