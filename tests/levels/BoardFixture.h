@@ -11,8 +11,9 @@
 #include "shell/FrmMain.h"
 #include "shell/Twips.h"
 
+#include "TestFiles.h"
+
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -48,11 +49,8 @@ struct BoardFixture {
         return ReadDataField(datafiles::speedFilePath(), QStringLiteral("<%1>").arg(tag),
                              QStringLiteral("</%1>").arg(tag));
     }
-    static QByteArray progressBytes()
-    {
-        QFile f(datafiles::progressFilePath());
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }
+    static QByteArray progressBytes() { return fileBytes(datafiles::progressFilePath()); }
+    static QByteArray speedBytes() { return fileBytes(datafiles::speedFilePath()); }
 };
 
 // Centre pixel of a zone's hot-spot in picture pixels.
@@ -63,6 +61,23 @@ inline QPoint zoneCentre(const boards::Board &data, int n)
             return twips::toPixels(z.hotSpot).center();
     qFatal("no zone %d", n);
     return {};
+}
+
+// Where the mouse must press on picMain to hit zone n: the picture lies
+// inside the box's one-pixel frame.
+inline QPoint zonePoint(const Board &b, int n)
+{
+    return b.picMain()->contentOrigin() + zoneCentre(b.data(), n);
+}
+
+// Every board window still on the screen, whoever owns it.
+inline int visibleBoards()
+{
+    int count = 0;
+    for (QWidget *w : QApplication::allWidgets())
+        if (qobject_cast<Board *>(w) && w->isVisible())
+            ++count;
+    return count;
 }
 
 // What one click did to a board.

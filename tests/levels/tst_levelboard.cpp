@@ -1,8 +1,7 @@
 #include "BoardFixture.h"
+#include "ScreenShots.h"
 
 #include "levels/LevelBoard.h"
-
-#include <QDir>
 
 namespace {
 
@@ -519,7 +518,7 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
     // Every board with all its outlines shown; with MQ_BOARD_SHOTS set to a
     // folder the pictures are saved there to be looked at.
     BoardFixture fx;
-    const QString shots = qEnvironmentVariable("MQ_BOARD_SHOTS");
+    const bool shots = !shotsFolder("MQ_BOARD_SHOTS").isEmpty();
     for (int n = 1; n <= 5; ++n) {
         LevelBoard b(*fx.menu, n, fx.menu.get());
         b.timerMain()->stop();
@@ -531,12 +530,12 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
             QVERIFY(b.zoneOutline(z)->isVisibleTo(b.picMain()));
             QVERIFY(QRect(QPoint(0, 0), b.picMain()->size()).intersects(b.zoneOutline(z)->geometry()));
         }
-        if (!shots.isEmpty()) {
+        if (shots) {
             b.resize(fx.rec->services.screenPixels);
-            b.picMain()->grab().save(QDir(shots).filePath(QStringLiteral("level%1.png").arg(n)));
+            saveShot(*b.picMain(), QStringLiteral("level%1.png").arg(n), "MQ_BOARD_SHOTS");
             b.lblBaghi()->setText(QStringLiteral("0"));
             b.checkComplete();
-            b.grab().save(QDir(shots).filePath(QStringLiteral("level%1-window.png").arg(n)));
+            saveShot(b, QStringLiteral("level%1-window.png").arg(n), "MQ_BOARD_SHOTS");
         }
         QVERIFY2(hasPicture, "the board has no picture");
     }

@@ -3,75 +3,16 @@
 // and every board is reached through the menu or the next-stage button.
 
 #include "BoardFixture.h"
+#include "ExpectedTexts.h"
 #include "MenuFixture.h"
+#include "ScreenShots.h"
 
 #include "levels/Countdown.h"
 #include "levels/LevelBoard.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QPointer>
 
 namespace {
-
-const QString kNotReached = QStringLiteral(".شما هنوز به اين مرحله نرسيدهايد");
-
-void click(QWidget *w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p); }
-
-// Where the mouse must press on picMain to hit zone n: the picture lies
-// inside the box's one-pixel frame.
-QPoint zonePoint(const Board &b, int n)
-{
-    return b.picMain()->contentOrigin() + zoneCentre(b.data(), n);
-}
-
-// Saves what the player sees, for a look, when MQ_SCREEN_SHOTS names a folder.
-void saveShot(QWidget &window, const char *file)
-{
-    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
-    if (shots.isEmpty())
-        return;
-    // The offscreen screen is smaller than the game's: show the game's screen.
-    window.resize(platform::services().screenPixels);
-    window.grab().save(QDir(shots).filePath(QString::fromLatin1(file)));
-}
-
-void closeEveryModalWindow()
-{
-    for (int i = 0; i < 20; ++i) {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        w->close();
-    }
-}
-
-// Runs act on level board `number` as soon as it is the modal window in
-// front. A failed check inside act, or a board that never comes, closes every
-// modal window so that the test ends and reports instead of hanging.
-void whenBoardShows(int number, std::function<void(LevelBoard &)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    auto waited = std::make_shared<QElapsedTimer>();
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, number, act] {
-        auto *b = qobject_cast<LevelBoard *>(QApplication::activeModalWidget());
-        const bool shown = b && b->number() == number && b->isVisible();
-        if (!shown && waited->elapsed() < 10000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (shown)
-            act(*b);
-        else
-            QTest::qFail(qPrintable(QStringLiteral("level board %1 never showed").arg(number)),
-                         __FILE__, __LINE__);
-        if (QTest::currentTestFailed())
-            closeEveryModalWindow();
-    });
-    poll->start();
-}
 
 QList<QWidget *> shownLocks(MenuFixture &fx)
 {
@@ -80,16 +21,6 @@ QList<QWidget *> shownLocks(MenuFixture &fx)
         if (QWidget *lock = fx.control(QStringLiteral("ImgLock%1").arg(n)); lock && lock->isVisible())
             shown << lock;
     return shown;
-}
-
-// Every board window still on the screen, whoever owns it.
-int visibleBoards()
-{
-    int count = 0;
-    for (QWidget *w : QApplication::allWidgets())
-        if (qobject_cast<Board *>(w) && w->isVisible())
-            ++count;
-    return count;
 }
 
 // The seconds each board shows when it opens, and the clock ticks the player
@@ -152,7 +83,7 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
     zones.resize(std::size_t(b.data().count));
     fx.rec.playedSounds.clear();
     for (int n : zones) {
-        click(b.picMain(), zonePoint(b, n));
+        leftClick(b.picMain(), zonePoint(b, n));
         QVERIFY2(b.zoneOutline(n)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(n)));
     }
     QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
@@ -169,16 +100,16 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
     QCOMPARE(BoardFixture::progressField("l"), QString::number(b.number()));
     QCOMPARE(BoardFixture::progressField("t"), QString::number(left * 6));
     m_played << QString::number(b.number());
-    saveShot(b, qPrintable(QStringLiteral("playthrough-board%1-solved.png").arg(b.number())));
+    saveScreenShot(b, QStringLiteral("playthrough-board%1-solved.png").arg(b.number()));
 
     // A click beside the last find now does nothing: the picture is off.
     fx.rec.playedSounds.clear();
-    click(b.picMain(), zonePoint(b, zones.front()) + QPoint(0, 1));
+    leftClick(b.picMain(), zonePoint(b, zones.front()) + QPoint(0, 1));
     QVERIFY(fx.rec.playedSounds.isEmpty());
     QCOMPARE(b.lblTimer()->text(), QString::number(left));
 
     if (b.number() == 5) {
-        click(b.picMsg(), centreOf(b.imagBack()));
+        leftClick(b.picMsg(), centreOf(b.imagBack()));
         QVERIFY(b.isClosed());
         QVERIFY(!b.isVisible());
         QVERIFY(fx.menu().isVisible());
@@ -189,7 +120,7 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
     bool nextOpened = false;
     const int next = b.number() + 1;
     QPointer<LevelBoard> self(&b);
-    whenBoardShows(next, [this, &fx, &nextOpened, self, left](LevelBoard &nb) {
+    whenBoardShows<LevelBoard>(next, [this, &fx, &nextOpened, self, left](LevelBoard &nb) {
         nextOpened = true;
         // This board closed before the next one loaded, storing the same values.
         QVERIFY(self && self->isClosed() && !self->isVisible());
@@ -197,7 +128,7 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
         QCOMPARE(BoardFixture::progressField("l"), QString::number(nb.number() - 1));
         playStage(nb, fx);
     });
-    click(b.picMsg(), centreOf(b.imgNext()));
+    leftClick(b.picMsg(), centreOf(b.imgNext()));
     QVERIFY(nextOpened);
     QVERIFY(b.isClosed());
 }
@@ -218,7 +149,7 @@ void TstPlaythrough::allFiveLevelsFromTheMenu()
 
     // Level 2 is not reached yet: the click is refused and no board opens.
     fx.rec.messages.clear();
-    click(picMain, fx.centreOf(QStringLiteral("ImgLevel2")));
+    leftClick(picMain, fx.centreOf(QStringLiteral("ImgLevel2")));
     QCOMPARE(fx.rec.messages.size(), 1);
     QCOMPARE(fx.rec.messages.first().kind, QStringLiteral("warning"));
     QCOMPARE(fx.rec.messages.first().text, kNotReached);
@@ -229,11 +160,11 @@ void TstPlaythrough::allFiveLevelsFromTheMenu()
     // Level 1 opens board 1; boards 2 to 5 follow through the next-stage
     // button, all inside this one click.
     bool opened = false;
-    whenBoardShows(1, [&](LevelBoard &b) {
+    whenBoardShows<LevelBoard>(1, [&](LevelBoard &b) {
         opened = true;
         playStage(b, fx);
     });
-    click(picMain, fx.centreOf(QStringLiteral("ImgLevel1")));
+    leftClick(picMain, fx.centreOf(QStringLiteral("ImgLevel1")));
     QVERIFY(opened);
     QCOMPARE(m_played, QStringList({"1", "2", "3", "4", "5"}));
     QCOMPARE(m_closedOrder, QList<int>({1, 2, 3, 4, 5}));
@@ -248,12 +179,12 @@ void TstPlaythrough::allFiveLevelsFromTheMenu()
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("5"));
     QCOMPARE(BoardFixture::progressField("t"), QString::number(525 * 6));
     QCOMPARE(fx.rec.messages.size(), 1); // only the refusal
-    saveShot(menu, "playthrough-menu-completed.png");
+    saveScreenShot(menu, "playthrough-menu-completed.png");
 
     // Level 3 is open now; leaving it by the back arrow during play stores
     // the time left and keeps the level reached.
     bool replayed = false;
-    whenBoardShows(3, [&](LevelBoard &b) {
+    whenBoardShows<LevelBoard>(3, [&](LevelBoard &b) {
         replayed = true;
         QCOMPARE(b.lblTimer()->text(), QStringLiteral("525"));
         QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 8 : 45"));
@@ -261,12 +192,12 @@ void TstPlaythrough::allFiveLevelsFromTheMenu()
         b.timerMain()->stop();
         b.tickClock();
         const std::vector<int> zones = b.data().zonesInPlay();
-        click(b.picMain(), zonePoint(b, zones.front()));
+        leftClick(b.picMain(), zonePoint(b, zones.front()));
         QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count - 1));
-        click(b.picToolbar(), centreOf(b.imgBack()));
+        leftClick(b.picToolbar(), centreOf(b.imgBack()));
         QVERIFY(b.isClosed());
     });
-    click(picMain, fx.centreOf(QStringLiteral("ImgLevel3")));
+    leftClick(picMain, fx.centreOf(QStringLiteral("ImgLevel3")));
     QVERIFY(replayed);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(visibleBoards(), 0);

@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include "platform/RecordingPlatform.h"
 #include "shell/Codec.h"
 #include "shell/DataFiles.h"
@@ -12,18 +14,6 @@ namespace {
 
 const QString kStoredTimeLeft = QStringLiteral("250253249250253248250253250250252256");
 const QString kStoredLevelZero = QStringLiteral("250252256");
-
-bool setModified(const QString &path, const QDateTime &when)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) && f.setFileTime(when, QFileDevice::FileModificationTime);
-}
-
-QByteArray readBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Stands in for a write that fails: either no file can be opened at all, or
 // the file may not grow past a few bytes, so a save is cut short midway.
@@ -135,12 +125,10 @@ void TestDataFiles::stampUsesOffsetInForceAtThatInstant()
     QFETCH(qint64, utcSecs);
     QFETCH(QString, stamp);
     const QString path = progressPath();
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(codec::toCodePage(datafiles::FileBanner()) + "\r\n<d>" + EncodeField(stamp).toLatin1()
-            + "</d>\r\n<t>" + kStoredTimeLeft.toLatin1() + "</t>\r\n<l>" + kStoredLevelZero.toLatin1()
-            + "</l>\r\n<LOCK></LOCK>\r\n");
-    f.close();
+    const QByteArray stored = codec::toCodePage(datafiles::FileBanner()) + "\r\n<d>"
+        + EncodeField(stamp).toLatin1() + "</d>\r\n<t>" + kStoredTimeLeft.toLatin1() + "</t>\r\n<l>"
+        + kStoredLevelZero.toLatin1() + "</l>\r\n<LOCK></LOCK>\r\n";
+    QVERIFY(writeBytes(path, stored));
     QVERIFY(setModified(path, QDateTime::fromSecsSinceEpoch(utcSecs, Qt::UTC)));
 
     QCOMPARE(datafiles::fileTimeStamp(path), stamp);
@@ -162,7 +150,7 @@ void TestDataFiles::freshProgressFileIsByteExact()
     QCOMPARE(datafiles::progressFilePath(), progressPath());
     QVERIFY(ResetProgress());
 
-    const QByteArray bytes = readBytes(progressPath());
+    const QByteArray bytes = fileBytes(progressPath());
     QVERIFY(bytes.endsWith("\r\n"));
     QCOMPARE(bytes.count('\n'), 5);
     QCOMPARE(bytes.count('\r'), 5);
@@ -193,7 +181,7 @@ void TestDataFiles::writeRoundTripsPersianAndKeepsFiveLines()
     const QString persian = QString::fromUtf8("بهترين زمان");
     QVERIFY(datafiles::writeDataFile(path, "t", persian, "b", "45"));
     QVERIFY(datafiles::writeDataFile(path, "t", "37", "b", persian));
-    QCOMPARE(readBytes(path).count("\r\n"), 5);
+    QCOMPARE(fileBytes(path).count("\r\n"), 5);
     QCOMPARE(ReadDataField(path, "<t>", "</t>"), QStringLiteral("37"));
     QCOMPARE(ReadDataField(path, "<b>", "</b>"), persian);
     QVERIFY(CheckFileStamp(path));
@@ -240,16 +228,13 @@ void TestDataFiles::changedFileIsDeletedAndRecreated()
     if (change.startsWith("time")) {
         QVERIFY(setModified(path, modified.addSecs(change == "time+1" ? 1 : -1)));
     } else {
-        QByteArray bytes = readBytes(path);
+        QByteArray bytes = fileBytes(path);
         const int open = bytes.indexOf("<d>") + 3;
         if (change == "field")
             bytes[open + 4] = '9';
         else
             bytes.replace("<d>", "<x>");
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
-        f.close();
+        QVERIFY(writeBytes(path, bytes));
         QVERIFY(setModified(path, modified));
     }
 
@@ -330,7 +315,7 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     QFETCH(int, limit);
     const QString path = progressPath();
     QVERIFY(WriteProgressFile("1200", "3"));
-    const QByteArray before = readBytes(path);
+    const QByteArray before = fileBytes(path);
     const QDateTime modifiedBefore = QFileInfo(path).lastModified();
 
     bool written = true;
@@ -341,7 +326,7 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     }
     QVERIFY(!written);
 
-    QCOMPARE(readBytes(path), before);
+    QCOMPARE(fileBytes(path), before);
     QCOMPARE(QFileInfo(path).lastModified(), modifiedBefore);
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"SaveGame5.sav"});

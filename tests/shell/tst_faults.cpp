@@ -1,6 +1,7 @@
 // What the game does when the world around it goes wrong: damaged data files,
 // a background picture that does not load, and a save killed half way.
 
+#include "ExpectedTexts.h"
 #include "MenuFixture.h"
 
 #include "levels/LevelBoard.h"
@@ -15,7 +16,6 @@
 #include <QBuffer>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
@@ -28,22 +28,6 @@
 #include <csignal>
 
 namespace {
-
-const QString kUndetermined = QStringLiteral("نامشخص");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-bool writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return f.write(bytes) == bytes.size();
-}
 
 // Bytes that hold no '<', so no tag can turn up in them by chance.
 QByteArray randomBytes(int size, quint32 seed)

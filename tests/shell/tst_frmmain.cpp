@@ -1,6 +1,7 @@
 // The main menu: its controls, start-up, activation, level gate, buttons and
 // pointer, driven in a temporary program folder with recorded services.
 
+#include "ExpectedTexts.h"
 #include "MenuFixture.h"
 
 #include "levels/LevelBoard.h"
@@ -24,14 +25,6 @@
 #include <QTimer>
 
 namespace {
-
-const QString kRefusal = QStringLiteral(".شما هنوز به اين مرحله نرسيدهايد");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 QString storedLevel(const QString &path)
 {
@@ -271,11 +264,7 @@ void TstFrmMain::playerBackground()
     image.fill(QColor(10, 200, 30));
     QVERIFY(image.save(picture));
     const QString text = fx.dir.filePath(QStringLiteral("notes.jpg"));
-    {
-        QFile f(text);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a picture at all");
-    }
+    QVERIFY(writeBytes(text, "not a picture at all"));
     if (setting == QLatin1String("picture"))
         fx.rec.settings[QStringLiteral("BG")] = picture;
     else if (setting == QLatin1String("missing"))
@@ -338,12 +327,7 @@ void TstFrmMain::stampMismatchEndsBeforeShowing()
     fx.rec.settings[QStringLiteral("Install")] = QStringLiteral("Yes");
     fx.storeProgress(QStringLiteral("1200"), QStringLiteral("3"));
     const QString path = fx.progressFile();
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QFileInfo(path).lastModified().addSecs(1),
-                              QFileDevice::FileModificationTime));
-    }
+    QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(1)));
     FrmMain &menu = fx.newMenu();
     QVERIFY(!menu.start());
     QVERIFY(!menu.isVisible());
@@ -499,7 +483,7 @@ void TstFrmMain::levelGate()
     } else {
         QCOMPARE(fx.rec.messages.size(), 1);
         QCOMPARE(fx.rec.messages.first().kind, QStringLiteral("warning"));
-        QCOMPARE(fx.rec.messages.first().text, kRefusal);
+        QCOMPARE(fx.rec.messages.first().text, kNotReached);
         QCOMPARE(fx.rec.messages.first().owner, static_cast<QWidget *>(&menu));
         QVERIFY(!QApplication::activeModalWidget());
         // Still locked afterwards.
@@ -526,7 +510,7 @@ void TstFrmMain::uncoveredStripOfLockedLevelRefuses()
             fx.rec.messages.clear();
             fx.clickPicMain(p);
             QCOMPARE(fx.rec.messages.size(), 1);
-            QCOMPARE(fx.rec.messages.first().text, kRefusal);
+            QCOMPARE(fx.rec.messages.first().text, kNotReached);
         }
     }
 }

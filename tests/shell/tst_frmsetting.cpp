@@ -1,4 +1,5 @@
 #include "MenuFixture.h"
+#include "ScreenShots.h"
 
 #include "shell/Codec.h"
 #include "shell/Controls.h"
@@ -6,7 +7,6 @@
 #include "shell/FrmSetting.h"
 
 #include <QDir>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -21,12 +21,6 @@ QPixmap filled(int w, int h, QColor c)
     QPixmap p(w, h);
     p.fill(c);
     return p;
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Clicks one of the dialog's drawn buttons where the mouse would.
@@ -91,11 +85,9 @@ void TestFrmSetting::loadFillsPathFromSetting()
     QCOMPARE(dlg.txtImg()->text(), bg);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setting"));
     QCOMPARE(dlg.size(), QSize(313, 196));
-    // With MQ_SCREEN_SHOTS set to a folder, the dialog is saved there to be
-    // looked at.
-    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
-    if (!shots.isEmpty() && !bg.trimmed().isEmpty())
-        dlg.grab().save(QDir(shots).filePath(QStringLiteral("setting.png")));
+    // The dialog with a path in its box, for a look.
+    if (!bg.trimmed().isEmpty())
+        saveShot(dlg, QStringLiteral("setting.png"));
 }
 
 void TestFrmSetting::browseChosenAndCancelled()
@@ -143,9 +135,7 @@ void TestFrmSetting::closingStoresAndAppliesPath()
         path = picturePath;
     else if (kind == QLatin1String("not a picture")) {
         path = fx->dir.filePath(QStringLiteral("notes.jpg"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("not a picture at all");
+        QVERIFY(writeBytes(path, "not a picture at all"));
     } else if (kind == QLatin1String("blank"))
         path = QStringLiteral("   ");
 

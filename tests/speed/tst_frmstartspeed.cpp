@@ -1,4 +1,6 @@
+#include "ExpectedTexts.h"
 #include "MenuFixture.h"
+#include "ScreenShots.h"
 
 #include "shell/Codec.h"
 #include "shell/Controls.h"
@@ -10,9 +12,7 @@
 #include "speed/SpeedFile.h"
 
 #include <QDateTime>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -22,28 +22,10 @@
 
 namespace {
 
-const QString kUndetermined = QStringLiteral("نامشخص");
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
 // Replaces the stored text between two tags of the best-time file.
 void replaceField(const QString &tag, const QByteArray &raw)
 {
-    const QString path = datafiles::speedFilePath();
-    QByteArray bytes = fileBytes(path);
-    const QByteArray open = "<" + tag.toLatin1() + ">";
-    const QByteArray close = "</" + tag.toLatin1() + ">";
-    const int from = bytes.indexOf(open);
-    const int to = bytes.indexOf(close);
-    QVERIFY(from >= 0 && to > from);
-    bytes.replace(from + open.size(), to - from - open.size(), raw);
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
+    QVERIFY(replaceTagText(datafiles::speedFilePath(), tag.toLatin1(), raw));
 }
 
 QString storedField(const QString &tag)
@@ -59,17 +41,6 @@ QString text(FrmStartSpeed &screen, const char *name)
     if (auto *box = screen.findChild<QLineEdit *>(QString::fromLatin1(name)))
         return box->text();
     return QStringLiteral("<no control %1>").arg(QString::fromLatin1(name));
-}
-
-// With MQ_SCREEN_SHOTS set to a folder, the screen is saved there to be
-// looked at.
-void saveShot(FrmStartSpeed &screen, const char *file)
-{
-    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
-    if (shots.isEmpty())
-        return;
-    screen.resize(platform::services().screenPixels);
-    screen.grab().save(QDir(shots).filePath(QString::fromLatin1(file)));
 }
 
 QWidget *control(FrmStartSpeed &screen, const char *name)
@@ -272,28 +243,14 @@ void TestFrmStartSpeed::stampMismatchEndsProgram()
 {
     const QString path = datafiles::speedFilePath();
     WriteSpeedFile(QStringLiteral("37"), QStringLiteral("45"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::ReadWrite));
-        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
-                              QFileDevice::FileModificationTime));
-    }
+    QVERIFY(setModified(path, QDateTime::currentDateTime().addSecs(-3600)));
     const QByteArray progressBefore = fileBytes(fx->progressFile());
     QVERIFY(!progressBefore.isEmpty());
 
-    bool shown = false;
-    QTimer guard;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            shown = true;
-            modal->close();
-        }
-    });
-    guard.start(0);
+    ModalTrap trap;
     FrmStartSpeed::open(fx->menu());
 
-    QVERIFY(!shown);
+    QVERIFY(!trap.caught());
     QCOMPARE(fx->rec.exitRequests, 1);
     QVERIFY(!QFile::exists(path));
     QCOMPARE(fileBytes(fx->progressFile()), progressBefore);
@@ -359,18 +316,9 @@ void TestFrmStartSpeed::namePanelFirstUseAndCancel()
     QCOMPARE(text(*s, "txtName"), QStringLiteral("Your Name"));
     QVERIFY(!start->isEnabled());
     // No run can start while the panel is open.
-    QTimer guard;
-    bool boardShown = false;
-    guard.setSingleShot(true);
-    connect(&guard, &QTimer::timeout, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            boardShown = true;
-            modal->close();
-        }
-    });
-    guard.start(0);
+    ModalTrap trap;
     clickOnMain(*s, "ImgSTART");
-    QVERIFY(!boardShown);
+    QVERIFY(!trap.caught());
 
     clickOnPanel(*s, "ImgCancel");
     QCOMPARE(fx->rec.settings.value(QStringLiteral("User")), QStringLiteral("Your Name"));
@@ -422,10 +370,10 @@ void TestFrmStartSpeed::sendOpensRecordLink()
     QVERIFY(s);
     s->activate();
     QCOMPARE(text(*s, "lblBestTimeUSER"), QStringLiteral("63 sec."));
-    saveShot(*s, "start.png");
+    saveScreenShot(*s, QStringLiteral("start.png"));
     clickOnMain(*s, "ImgSendToSite");
     s->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(QStringLiteral("player1"));
-    saveShot(*s, "start-panel.png");
+    saveScreenShot(*s, QStringLiteral("start-panel.png"));
     clickOnPanel(*s, "ImgSend");
 
     QCOMPARE(fx->rec.messages.size(), 0);

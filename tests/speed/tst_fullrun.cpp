@@ -4,6 +4,7 @@
 
 #include "../levels/BoardFixture.h"
 #include "MenuFixture.h"
+#include "ScreenShots.h"
 
 #include "levels/LevelBoard.h"
 #include "speed/FrmStartSpeed.h"
@@ -11,96 +12,15 @@
 #include "speed/SpeedBoard.h"
 #include "speed/SpeedFile.h"
 
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPointer>
 
 namespace {
 
-void click(QWidget *w, QPoint p) { QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, p); }
-
-// Where the mouse must press on picMain to hit zone n: the picture lies
-// inside the box's one-pixel frame.
-QPoint zonePoint(const Board &b, int n)
-{
-    return b.picMain()->contentOrigin() + zoneCentre(b.data(), n);
-}
-
-// Saves what the player sees, for a look, when MQ_SCREEN_SHOTS names a folder.
-void saveShot(QWidget &window, const char *file)
-{
-    const QString shots = qEnvironmentVariable("MQ_SCREEN_SHOTS");
-    if (shots.isEmpty())
-        return;
-    // The offscreen screen is smaller than the game's: show the game's screen.
-    window.resize(platform::services().screenPixels);
-    window.grab().save(QDir(shots).filePath(QString::fromLatin1(file)));
-}
-
-void closeEveryModalWindow()
-{
-    for (int i = 0; i < 20; ++i) {
-        QWidget *w = QApplication::activeModalWidget();
-        if (!w)
-            return;
-        w->close();
-    }
-}
-
-// Runs act on the modal window in front as soon as it is a W that `wanted`
-// accepts. A failed check inside act, or a window that never comes, closes
-// every modal window so that the test ends and reports instead of hanging.
-template <class W>
-void whenShows(const QString &what, std::function<bool(W &)> wanted, std::function<void(W &)> act)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    auto waited = std::make_shared<QElapsedTimer>();
-    waited->start();
-    QObject::connect(poll, &QTimer::timeout, [poll, waited, what, wanted, act] {
-        auto *w = qobject_cast<W *>(QApplication::activeModalWidget());
-        const bool shown = w && w->isVisible() && wanted(*w);
-        if (!shown && waited->elapsed() < 10000)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (shown)
-            act(*w);
-        else
-            QTest::qFail(qPrintable(what + QStringLiteral(" never showed")), __FILE__, __LINE__);
-        if (QTest::currentTestFailed())
-            closeEveryModalWindow();
-    });
-    poll->start();
-}
-
-template <class B>
-void whenBoardShows(int number, std::function<void(B &)> act)
-{
-    whenShows<B>(QStringLiteral("board %1").arg(number),
-                 [number](B &b) { return b.number() == number; }, std::move(act));
-}
-
-int visibleBoards()
-{
-    int count = 0;
-    for (QWidget *w : QApplication::allWidgets())
-        if (qobject_cast<Board *>(w) && w->isVisible())
-            ++count;
-    return count;
-}
-
 QString labelText(QWidget &window, const char *name)
 {
     auto *label = window.findChild<QLabel *>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
-}
-
-QByteArray fileBytes(const QString &path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Clock ticks the player lets pass on each speed board, and the texts each
@@ -190,7 +110,7 @@ void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen
 
     fx.rec.playedSounds.clear();
     for (int n : zones) {
-        click(b.picMain(), zonePoint(b, n));
+        leftClick(b.picMain(), zonePoint(b, n));
         QVERIFY2(b.zoneOutline(n)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(n)));
     }
     QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
@@ -215,9 +135,9 @@ void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen
     QCOMPARE(visibleBoards(), 5);
     // The start screen shows the new times only once the run is over.
     QCOMPARE(labelText(screen, "lblBestTime"), speed::undeterminedText());
-    saveShot(b, "fullrun-board5-record.png");
+    saveScreenShot(b, "fullrun-board5-record.png");
 
-    click(b.picMsg(), centreOf(b.imagBack()));
+    leftClick(b.picMsg(), centreOf(b.imagBack()));
     QVERIFY(b.isClosed());
     QVERIFY(!b.isVisible());
 }
@@ -265,14 +185,14 @@ void TstFullRun::speedRunFromTheMenuAndBack()
                 QCOMPARE(b.parentWidget(), static_cast<QWidget *>(&screen));
                 playBoard(b, fx, screen);
             });
-            click(picMain, centreOfControl("ImgSTART"));
+            leftClick(picMain, centreOfControl("ImgSTART"));
             backOnScreen = QApplication::activeModalWidget() == &screen;
             speedAfterRun = fileBytes(speedFile);
             timesAfterRun << labelText(screen, "lblLastTime") << labelText(screen, "lblBestTime")
                           << labelText(screen, "lblBestTimeUSER");
 
             // Send the best time under a name typed over the placeholder.
-            click(picMain, centreOfControl("ImgSendToSite"));
+            leftClick(picMain, centreOfControl("ImgSendToSite"));
             auto *txtName = screen.findChild<QLineEdit *>(QStringLiteral("txtName"));
             QVERIFY(txtName);
             QVERIFY(screen.picUser()->isVisible());
@@ -280,13 +200,13 @@ void TstFullRun::speedRunFromTheMenuAndBack()
             QTest::keyClick(txtName, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(txtName, name);
             panelSeen << txtName->text();
-            saveShot(screen, "fullrun-start-after-run.png");
-            click(screen.picUser(), centreOfControl("ImgSend"));
+            saveScreenShot(screen, "fullrun-start-after-run.png");
+            leftClick(screen.picUser(), centreOfControl("ImgSend"));
             linksFromSend = fx.rec.openedLinks;
 
-            click(picMain, centreOfControl("imgEnd"));
+            leftClick(picMain, centreOfControl("imgEnd"));
         });
-    click(menuPicMain, fx.centreOf(QStringLiteral("ImgRunSpeedMode")));
+    leftClick(menuPicMain, fx.centreOf(QStringLiteral("ImgRunSpeedMode")));
 
     QVERIFY(screenShown);
     QCOMPARE(m_played, QList<int>({1, 2, 3, 4, 5}));
@@ -316,10 +236,10 @@ void TstFullRun::speedRunFromTheMenuAndBack()
         QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 5 : 0"));
         QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
         b.timerMain()->stop();
-        click(b.picToolbar(), centreOf(b.imgBack()));
+        leftClick(b.picToolbar(), centreOf(b.imgBack()));
         QVERIFY(b.isClosed());
     });
-    click(menuPicMain, fx.centreOf(QStringLiteral("ImgLevel1")));
+    leftClick(menuPicMain, fx.centreOf(QStringLiteral("ImgLevel1")));
     QVERIFY(levelShown);
     QVERIFY(!QApplication::activeModalWidget());
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1800"));

@@ -1,3 +1,5 @@
+#include "ExpectedTexts.h"
+
 #include "platform/RecordingPlatform.h"
 #include "shell/Codec.h"
 #include "shell/DataFiles.h"
@@ -6,10 +8,6 @@
 #include "speed/SpeedFile.h"
 
 #include <QtTest>
-
-namespace {
-const QString kUndetermined = QString::fromUtf8("نامشخص");
-}
 
 class TestSpeedFile : public QObject {
     Q_OBJECT

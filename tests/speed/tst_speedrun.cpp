@@ -1,15 +1,10 @@
 #include "../levels/BoardFixture.h"
+#include "ScreenShots.h"
 
 #include "speed/SpeedBoard.h"
 #include "speed/SpeedFile.h"
 
 namespace {
-
-QByteArray speedBytes()
-{
-    QFile f(datafiles::speedFilePath());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // Finds every zone in play of the board and runs its check, as the 10 ms
 // timer would; with the clock held still.
@@ -99,7 +94,7 @@ void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
 {
     BoardFixture fx;
     QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("40")));
-    const QByteArray speed = speedBytes();
+    const QByteArray speed = BoardFixture::speedBytes();
     const QByteArray progress = BoardFixture::progressBytes();
     for (int n : {2, 5}) {
         SpeedBoard b(*fx.menu, n, nullptr);
@@ -124,7 +119,7 @@ void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
         b.clickAtWindow(b.picMsg()->pos() + b.imagBack()->geometry().center());
         QVERIFY(b.isClosed());
     }
-    QCOMPARE(speedBytes(), speed);
+    QCOMPARE(BoardFixture::speedBytes(), speed);
     QCOMPARE(BoardFixture::progressBytes(), progress);
 }
 
@@ -180,10 +175,7 @@ void TstSpeedRun::endOfRun()
     QVERIFY(!b.timerFlashRecord1()->isActive());
     if (!record)
         return;
-    if (!qEnvironmentVariableIsEmpty("MQ_BOARD_SHOTS")) {
-        b.resize(fx.rec->services.screenPixels);
-        b.grab().save(qEnvironmentVariable("MQ_BOARD_SHOTS") + QStringLiteral("/speed5-record.png"));
-    }
+    saveScreenShot(b, QStringLiteral("speed5-record.png"), "MQ_BOARD_SHOTS");
     // The blink: exactly one of the two timers runs at any time.
     b.flashRecordTick();
     QVERIFY(b.lblRecored()->isVisibleTo(&b));
@@ -222,7 +214,7 @@ void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
 {
     BoardFixture fx;
     QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("40")));
-    const QByteArray speed = speedBytes();
+    const QByteArray speed = BoardFixture::speedBytes();
     QList<int> closedOrder;
     auto track = [&](SpeedBoard *b) {
         QObject::connect(b, &Board::closed, [&closedOrder, b] { closedOrder << b->number(); });
@@ -246,7 +238,7 @@ void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
     });
     b1.checkComplete();
     QCOMPARE(closedOrder, (QList<int>{3, 2, 1}));
-    QCOMPARE(speedBytes(), speed);
+    QCOMPARE(BoardFixture::speedBytes(), speed);
 }
 
 void TstSpeedRun::closeMessageThenBack()

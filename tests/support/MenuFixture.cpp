@@ -3,11 +3,8 @@
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
 
-#include <QApplication>
 #include <QDateTime>
-#include <QFile>
 #include <QFileInfo>
-#include <QTimer>
 
 MenuFixture::MenuFixture(QSize screenPixels) : rec(dir.path(), screenPixels) {}
 
@@ -24,23 +21,8 @@ void MenuFixture::replaceLevelField(const QString &raw)
 {
     const QString path = progressFile();
     const QDateTime modified = QFileInfo(path).lastModified();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return;
-    QByteArray bytes = f.readAll();
-    f.close();
-    const int open = bytes.indexOf("<l>");
-    const int close = bytes.indexOf("</l>");
-    if (open < 0 || close < open)
-        return;
-    bytes.replace(open + 3, close - open - 3, raw.toLatin1());
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    f.write(bytes);
-    f.close();
-    f.open(QIODevice::ReadWrite);
-    f.setFileTime(modified, QFileDevice::FileModificationTime);
-    f.close();
+    if (replaceTagText(path, "l", raw.toLatin1()))
+        setModified(path, modified);
 }
 
 FrmMain &MenuFixture::newMenu()
@@ -60,21 +42,4 @@ void MenuFixture::clickPicMain(QPoint p)
 {
     if (auto *picMain = control<PictureBox>(QStringLiteral("PicMain")))
         picMain->clickAt(p);
-}
-
-void whenModalShows(std::function<void(QWidget *)> inspect)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(5);
-    auto tries = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, [poll, tries, inspect] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal && ++*tries < 400)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        if (modal)
-            inspect(modal);
-    });
-    poll->start();
 }

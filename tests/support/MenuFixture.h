@@ -2,12 +2,14 @@
 // A program folder of its own in a temporary directory, the recording
 // platform services installed over it, and a main menu to drive.
 
+#include "ModalDriver.h"
+#include "TestFiles.h"
+
 #include "platform/RecordingPlatform.h"
 #include "shell/FrmMain.h"
 
 #include <QTemporaryDir>
 
-#include <functional>
 #include <memory>
 
 class MenuFixture {
@@ -42,7 +44,3 @@ public:
 private:
     std::unique_ptr<FrmMain> m_menu;
 };
-
-// Runs inspect on the next modal window as soon as it shows; inspect must
-// close it. Queue this before the call that blocks.
-void whenModalShows(std::function<void(QWidget *)> inspect);
