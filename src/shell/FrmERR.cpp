@@ -14,9 +14,10 @@ FrmERR::FrmERR() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     setModal(true);
     setFont(gameFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Covers the whole screen by its own geometry: a short-lived tool window
+    // gains nothing from a window manager's maximised state.
     const QSize screen = platform::services().screenPixels;
     setGeometry(0, 0, screen.width(), screen.height());
-    setWindowState(Qt::WindowMaximized);
 
     // The timer starts with the window, so each flash lasts one tick.
     m_timer1 = new QTimer(this);
