@@ -64,10 +64,7 @@ double median(std::vector<double> v)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
-    QApplication::setOrganizationName(QStringLiteral("Morvane"));
-    QApplication::setFont(gameFont());
-    platform::installRealServices(game::version());
+    initialiseGame();
     QTemporaryDir folder;
     static NoLinks noLinks;
     platform::services().programFolder = folder.path();

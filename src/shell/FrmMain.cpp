@@ -12,6 +12,7 @@
 #include "shell/Twips.h"
 #include "speed/FrmStartSpeed.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QIcon>
 #include <QLabel>
@@ -65,6 +66,15 @@ void OpenLink(const QString &address)
 {
     if (auto *links = platform::services().links)
         links->open(codec::toCodePage(address));
+}
+
+void initialiseGame()
+{
+    QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // Tahoma where the system has it.
+    QApplication::setFont(gameFont());
+    platform::installRealServices(game::version());
 }
 
 QFont gameFont(qreal pointSize, bool bold, const QString &family)
