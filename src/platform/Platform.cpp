@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "shell/Assets.h"
+
 #include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -60,7 +62,7 @@ private:
             return false;
         for (int i = 0; i < 3; ++i) {
             auto effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl(QStringLiteral("qrc:/sounds/%1.wav").arg(101 + i)));
+            effect->setSource(QUrl(QStringLiteral("qrc") + QString::fromLatin1(assets::SoundFormat).arg(101 + i)));
             m_effects[i] = std::move(effect);
         }
         return true;
