@@ -36,7 +36,6 @@ void ClickArea::setHandPointer(bool onMove, bool onPress)
 
 void ClickArea::click()
 {
-    emit clicked();
     if (m_onClick)
         m_onClick();
 }

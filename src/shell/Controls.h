@@ -34,12 +34,8 @@ public:
     bool handOnPress() const { return m_handOnPress; }
 
     void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
-    bool hasClickHandler() const { return bool(m_onClick); }
     // Runs the Click handler as a click would.
     void click();
-
-signals:
-    void clicked();
 
 protected:
     void paintEvent(QPaintEvent *) override;
@@ -98,7 +94,6 @@ public:
     // its frame) whenever the picture changes.
     void setAutoSize(bool on) { m_autoSize = on; }
     void setFramed(bool on);
-    bool framed() const { return m_framed; }
     // Offset of the child coordinate origin: (1,1) inside a frame.
     QPoint contentOrigin() const { return m_framed ? QPoint(1, 1) : QPoint(0, 0); }
     void setBackColour(const QColor &c);
