@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  fonts-noto-core
+  fonts-noto-core fonts-dejavu-core
   xvfb xauth xdotool x11-utils imagemagick
 )
 [ "${1:-}" = "--with-tools" ] && packages+=(sox)

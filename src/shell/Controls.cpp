@@ -3,7 +3,9 @@
 #include "shell/Twips.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHelpEvent>
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
@@ -260,12 +262,91 @@ bool PictureBox::event(QEvent *e)
     return QWidget::event(e);
 }
 
+namespace {
+constexpr int kClearRows = 1; // blank pixel rows kept at the top and the bottom
+} // namespace
+
+QSize GameLabel::sizeHint() const
+{
+    return QLabel::sizeHint() + QSize(0, 2 * kClearRows);
+}
+
+QSize GameLabel::minimumSizeHint() const
+{
+    return QLabel::minimumSizeHint() + QSize(0, 2 * kClearRows);
+}
+
+QPair<int, int> GameLabel::inkRows() const
+{
+    const QString key = font().key() + QLatin1Char('\n') + text();
+    if (key == m_inkKey)
+        return m_inkRows;
+    // Drawn once off screen the way paintEvent draws it, so that hinting and
+    // the fallback faces that shaping picks are the real ones.
+    const QFontMetrics fm(font());
+    const int lineHeight = fm.height();
+    const int margin = lineHeight; // room for ink above and below the line
+    const int width = qMax(1, fm.horizontalAdvance(text()) + 2 * lineHeight);
+    QImage img(width, lineHeight + 2 * margin, QImage::Format_ARGB32_Premultiplied);
+    img.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
+    img.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
+    img.fill(Qt::transparent);
+    {
+        QPainter p(&img);
+        p.setFont(font());
+        p.setPen(Qt::black);
+        p.drawText(QRect(lineHeight, margin, width - lineHeight, lineHeight),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, text());
+    }
+    int first = -1, last = -2;
+    for (int y = 0; y < img.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
+        for (int x = 0; x < img.width(); ++x) {
+            if (qAlpha(row[x]) != 0) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+        }
+    }
+    m_inkKey = key;
+    m_inkRows = first < 0 ? qMakePair(0, -1) : qMakePair(first - margin, last - margin);
+    return m_inkRows;
+}
+
+int GameLabel::inkShift() const
+{
+    const QPair<int, int> rows = inkRows();
+    if (rows.first > rows.second)
+        return 0;
+    const QRect box = contentsRect();
+    const int lineHeight = QFontMetrics(font()).height();
+    // Top of the line box as the alignment places it.
+    int lineTop = box.top();
+    if (alignment() & Qt::AlignBottom)
+        lineTop = box.bottom() + 1 - lineHeight;
+    else if (alignment() & Qt::AlignVCenter)
+        lineTop = box.top() + (box.height() - lineHeight) / 2;
+    const int inkTop = lineTop + rows.first;
+    const int inkBottom = lineTop + rows.second;
+    const int lowest = height() - 1 - kClearRows;
+    if (inkBottom - inkTop > lowest - kClearRows) // no room for both clear rows
+        return (height() - 1 - inkTop - inkBottom) / 2;
+    if (inkTop < kClearRows)
+        return kClearRows - inkTop;
+    if (inkBottom > lowest)
+        return lowest - inkBottom;
+    return 0;
+}
+
 void GameLabel::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setFont(font());
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(contentsRect(), int(alignment()) | Qt::TextForceLeftToRight, text());
+    p.drawText(contentsRect().translated(0, inkShift()),
+               int(alignment()) | Qt::TextForceLeftToRight, text());
 }
 
 QColor vbColour(quint32 stored)

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QLabel>
+#include <QPair>
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
@@ -142,13 +143,34 @@ private:
 // labels always have: right-aligned values stay at the right end next to their
 // captions, and a caption stored with its colon or exclamation mark first
 // shows that mark at the left end, after the Persian words.
+//
+// The text stands where its alignment puts it, unless its ink would then
+// touch the label's top or bottom edge (a Persian tail in a short label, a
+// font taller than the design's): it is moved just enough to keep a clear
+// pixel row at both edges, or centred on its ink when it cannot have both.
 class GameLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 
+    // A label sized to its text keeps a clear pixel row above and below it.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+    // How far the text is moved down (negative: up) from where its alignment
+    // puts it, for the label's current text, font and height.
+    int inkShift() const;
+
 protected:
     void paintEvent(QPaintEvent *) override;
+
+private:
+    // First and last pixel rows that the text inks, counted from the top of
+    // its line; an empty range (first > last) for a text without ink.
+    QPair<int, int> inkRows() const;
+
+    mutable QString m_inkKey;
+    mutable QPair<int, int> m_inkRows{0, -1};
 };
 
 // A VB-style colour &H00BBGGRR&; &H80000005& is the system's window colour.

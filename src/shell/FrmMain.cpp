@@ -46,7 +46,7 @@ QPixmap heldPicture(PictureBox *box, const char *resource)
 
 QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
 {
-    auto *label = new QLabel(text, parent);
+    auto *label = new GameLabel(text, parent);
     label->setObjectName(name);
     label->setAttribute(Qt::WA_TranslucentBackground);
     label->setAutoFillBackground(false);
@@ -80,8 +80,12 @@ void initialiseGame()
 QFont gameFont(qreal pointSize, bool bold, const QString &family)
 {
     QFont f(family);
-    f.setFamilies({family, QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
-                   QStringLiteral("DejaVu Sans")});
+    // Where Tahoma is missing, DejaVu Sans stands in: it draws Latin and
+    // Persian in one face of Tahoma's width, and its Persian tails stay
+    // within a line about as tall as Tahoma's, so the short labels of the
+    // design hold their whole text. The Noto faces only catch what it lacks.
+    f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
+                   QStringLiteral("Noto Sans Arabic")});
     f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;

@@ -19,12 +19,12 @@ class QTimer;
 // opening fails.
 void OpenLink(const QString &address);
 
-// The windows' default font: Tahoma where the system has it, otherwise a font
-// that can draw Persian.
 // What the program sets up before its first window: names, the game font for
 // every window (message boxes included) and the real desktop services.
 void initialiseGame();
 
+// The windows' default font: Tahoma where the system has it, otherwise a font
+// that draws Persian within the height of Tahoma's line.
 QFont gameFont(qreal pointSize = 8.25, bool bold = false,
                const QString &family = QStringLiteral("Tahoma"));
 
