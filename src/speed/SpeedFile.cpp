@@ -3,6 +3,7 @@
 #include "shell/Codec.h"
 #include "shell/DataFiles.h"
 #include "shell/GameConstants.h"
+#include "speed/ShownTime.h"
 
 #include <cmath>
 
@@ -16,14 +17,9 @@ namespace speed {
 
 bool speedTimeLabel(const QString &decoded, QString *label)
 {
-    double left = 0;
-    if (!TextAsNumber(decoded, &left))
+    const QString number = hundredMinus(decoded);
+    if (number.isEmpty())
         return false;
-    const double shown = game::SpeedRunSeconds - left;
-    // Stored times are whole seconds; anything else is written as the number it is.
-    const QString number = (shown == std::trunc(shown) && std::fabs(shown) < 1e15)
-        ? QString::number(qint64(shown))
-        : QString::number(shown, 'g', 15);
     if (label)
         *label = number + QStringLiteral(" sec.");
     return true;
