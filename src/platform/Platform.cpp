@@ -136,20 +136,35 @@ public:
     }
 };
 
+// The game's texts are laid out left to right in a box as in its labels: a
+// sentence stored with its full stop first shows the stop at the left end,
+// after the Persian words, and a box reads the same as a label.
+QMessageBox::StandardButton showMessageBox(QWidget *owner, QMessageBox::Icon icon,
+                                           const QString &text,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton defaultButton)
+{
+    QMessageBox box(icon, applicationTitle(), QString(), buttons, owner);
+    box.setTextFormat(Qt::RichText);
+    box.setText(QStringLiteral("<div dir=\"ltr\">%1</div>").arg(text.toHtmlEscaped()));
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 class QtMessageBoxes : public MessageBoxes {
 public:
     void warning(QWidget *owner, const QString &text) override
     {
-        QMessageBox::warning(owner, applicationTitle(), text, QMessageBox::Ok);
+        showMessageBox(owner, QMessageBox::Warning, text, QMessageBox::Ok, QMessageBox::Ok);
     }
     void information(QWidget *owner, const QString &text) override
     {
-        QMessageBox::information(owner, applicationTitle(), text, QMessageBox::Ok);
+        showMessageBox(owner, QMessageBox::Information, text, QMessageBox::Ok, QMessageBox::Ok);
     }
     bool askYesNo(QWidget *owner, const QString &text) override
     {
-        return QMessageBox::question(owner, applicationTitle(), text,
-                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
+        return showMessageBox(owner, QMessageBox::Question, text,
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
             == QMessageBox::Yes;
     }
 };
@@ -180,6 +195,12 @@ void installRealServices(const QString &version)
         s.screenPixels = QSize(1024, 768);
     s.programFolder = QCoreApplication::applicationDirPath();
     install(s);
+}
+
+MessageBoxes &desktopMessageBoxes()
+{
+    static QtMessageBoxes messages;
+    return messages;
 }
 
 const QString &applicationTitle()
