@@ -155,8 +155,9 @@ void TestLabelInk::everyLabelKeepsItsInkInside()
     QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
-// Where the font leaves room, the text stays where its alignment puts it;
-// only a label too short for its text's ink moves the text.
+// With the game's font a label of the design's height holds its text where
+// its alignment puts it (a fallback font with taller Persian tails fails the
+// first row); only a label too short for the text's ink moves the text.
 void TestLabelInk::shiftOnlyWhenTheInkWouldTouchAnEdge_data()
 {
     QTest::addColumn<int>("height");
