@@ -21,6 +21,9 @@ struct Canvas {
     // The zone's hot-spot in scene coordinates (the changed half's pixels
     // shifted onto the scene).
     QRectF zone(int number) const;
+    // Where the zone's change may show: its hot-spot and its outline both,
+    // so a click on any of it is a find and the outline frames all of it.
+    QRectF area(int number) const;
 };
 
 void drawScene(Canvas &c);
