@@ -1,7 +1,8 @@
 #pragma once
 // The five board scenes. Each is drawn twice: as it is, and with the objects
 // under the board's zones changed; the picture's right half takes the changed
-// drawing inside the zones only.
+// drawing inside the zones' areas only (hot-spot and outline both), and each
+// change is drawn to fit its area with a pixel to spare where it can.
 
 #include "levels/BoardData.h"
 

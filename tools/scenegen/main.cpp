@@ -51,7 +51,9 @@ int colourDistance(QRgb u, QRgb v)
     return std::abs(qRed(u) - qRed(v)) + std::abs(qGreen(u) - qGreen(v)) + std::abs(qBlue(u) - qBlue(v));
 }
 
-QImage compose(const boards::Board &b, QTextStream &log)
+// The picture of a board; cutOff counts the pixels that the changed drawing
+// alters beyond the zones' areas, which the picture cannot show.
+QImage compose(const boards::Board &b, QTextStream &log, int *cutOff)
 {
     const QImage base = render(b, false);
     const QImage alt = render(b, true);
@@ -100,6 +102,7 @@ QImage compose(const boards::Board &b, QTextStream &log)
                     log << "    cut " << x << "," << y << " by " << colourDistance(base.pixel(x, y), alt.pixel(x, y)) << "\n";
             }
         }
+    *cutOff = outside;
     log << "  changed pixels cut off outside the zones: " << outside;
     if (outside)
         log << " within " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
@@ -168,7 +171,14 @@ int main(int argc, char **argv)
     for (int n = 1; n <= 5; ++n) {
         const auto &level = boards::board(boards::Mode::Level, n);
         log << "board " << n << "\n";
-        const QImage picture = compose(level, log);
+        int cutOff = 0;
+        const QImage picture = compose(level, log, &cutOff);
+        // A change that does not fit its zone would show cut straight across.
+        if (cutOff > 0) {
+            log.flush();
+            std::fprintf(stderr, "board %d: a change reaches beyond its zone\n", n);
+            return 1;
+        }
         const QString path = QStringLiteral("%1/boards/level%2.jpg").arg(assets).arg(n);
         QImageWriter w(path, "jpeg");
         w.setQuality(92);
