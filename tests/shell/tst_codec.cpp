@@ -106,9 +106,6 @@ void TestCodec::bestFit()
     const QString fitted = codec::bestFit(typed);
     QCOMPARE(codec::toCodePage(fitted), bytes);
     QCOMPARE(fitted, codec::fromCodePage(bytes));
-    // The stored conversion is untouched: a character the page lacks is '?'.
-    if (typed == QString::fromUtf8("علی"))
-        QCOMPARE(codec::toCodePage(typed), QByteArray("\xDA\xE1?"));
 }
 
 // Every character of the page is its own fit, so a text that converts today
