@@ -14,6 +14,11 @@ extern const QString kDecryptError; // "Error decrypting string"
 // Windows-1256 <-> Unicode. A character the code page lacks becomes '?'.
 QByteArray toCodePage(const QString &text);
 QString fromCodePage(const QByteArray &bytes);
+// The text as the page can hold it, for texts typed by the player: a
+// character the page lacks becomes its best fit (Farsi yeh and Persian
+// digits included) and only a character without one becomes '?'. Data files
+// keep the plain conversion, so what they store never changes.
+QString bestFit(const QString &text);
 
 } // namespace codec
 

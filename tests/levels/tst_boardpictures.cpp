@@ -4,6 +4,7 @@
 #include "shell/Twips.h"
 
 #include <QImage>
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -66,6 +67,54 @@ double distance(const Plane &a, const Plane &b, int x, int y)
 QRect onScene(const boards::Zone &z)
 {
     return twips::toPixels(z.hotSpot).translated(-boards::kChangedHalfStart, 0);
+}
+
+// Pixel by pixel, a place differs when its colour lies outside the range of
+// colours around the same place on the other half, in either direction:
+// JPEG moves an edge's colours about a little but adds no new colour to a
+// neighbourhood. Brightness is stored at full resolution; colour at half,
+// and the halves start on different colour pixels (501 is odd), so fine
+// coloured lines come out a little different on each half: colour gets the
+// wider allowance.
+constexpr double kLumaNoise = 18.0;
+constexpr double kChromaNoise = 27.0;
+
+struct Ycc {
+    double c[3];
+};
+
+Ycc ycc(QRgb rgb)
+{
+    const double r = qRed(rgb), g = qGreen(rgb), b = qBlue(rgb);
+    return {{0.299 * r + 0.587 * g + 0.114 * b, -0.168736 * r - 0.331264 * g + 0.5 * b,
+             0.5 * r - 0.418688 * g - 0.081312 * b}};
+}
+
+// How far the picture's pixel at x, y lies outside the range of the 3x3
+// neighbourhood at x + shift, y: brightness and colour apart.
+void outsideRange(const QImage &img, int x, int y, int shift, double *luma, double *chroma)
+{
+    double lo[3] = {1e9, 1e9, 1e9}, hi[3] = {-1e9, -1e9, -1e9};
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const int xx = x + shift + dx, yy = y + dy;
+            if (yy < 0 || yy >= img.height())
+                continue;
+            // Stay on the other half: the dividing line is no part of either.
+            if (shift < 0 ? xx > boards::kDividerColumn - 1 || xx < 0 : xx <= boards::kDividerColumn || xx >= img.width())
+                continue;
+            const Ycc n = ycc(img.pixel(xx, yy));
+            for (int k = 0; k < 3; ++k) {
+                lo[k] = std::min(lo[k], n.c[k]);
+                hi[k] = std::max(hi[k], n.c[k]);
+            }
+        }
+    const Ycc v = ycc(img.pixel(x, y));
+    double e[3];
+    for (int k = 0; k < 3; ++k)
+        e[k] = v.c[k] < lo[k] ? lo[k] - v.c[k] : v.c[k] > hi[k] ? v.c[k] - hi[k] : 0.0;
+    *luma = e[0];
+    *chroma = std::hypot(e[1], e[2]);
 }
 
 } // namespace
@@ -138,6 +187,57 @@ private slots:
         qInfo("worst outside: %f at %d,%d", worst, where.x(), where.y());
         QVERIFY2(worst <= kNoise, qPrintable(QStringLiteral("halves differ by %1 at %2,%3 away from every zone")
                                                  .arg(worst).arg(where.x()).arg(where.y())));
+    }
+
+    // Every pixel where the halves differ lies under a zone's hot-spot, so a
+    // click anywhere on a difference finds it, and inside its outline, so the
+    // outline frames the whole of it once found.
+    void differencesStayInsideTheirZones_data() { picture_data(); }
+
+    void differencesStayInsideTheirZones()
+    {
+        QFETCH(int, number);
+        const auto &board = boards::board(boards::Mode::Level, number);
+        QImage img(board.pictureResource());
+        QVERIFY(!img.isNull());
+        img = img.convertToFormat(QImage::Format_RGB32);
+
+        std::vector<QRect> areas;
+        for (const auto &z : board.zones)
+            if (z.inPlay())
+                areas.push_back(twips::toPixels(z.hotSpot).intersected(twips::toPixels(z.outline)));
+
+        double worstLuma = 0, worstChroma = 0;
+        QPoint atLuma, atChroma;
+        // The changed half's first column borders the dividing line (see above).
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = boards::kChangedHalfStart + 1; x < img.width(); ++x) {
+                bool inside = false;
+                for (const QRect &r : areas)
+                    inside = inside || r.contains(x, y);
+                if (inside)
+                    continue;
+                double luma[2], chroma[2];
+                outsideRange(img, x, y, -boards::kChangedHalfStart, &luma[0], &chroma[0]);
+                outsideRange(img, x - boards::kChangedHalfStart, y, boards::kChangedHalfStart, &luma[1], &chroma[1]);
+                const double l = std::max(luma[0], luma[1]), c = std::max(chroma[0], chroma[1]);
+                if (l > worstLuma) {
+                    worstLuma = l;
+                    atLuma = QPoint(x, y);
+                }
+                if (c > worstChroma) {
+                    worstChroma = c;
+                    atChroma = QPoint(x, y);
+                }
+            }
+        qInfo("worst beyond the zones: brightness %.1f at %d,%d, colour %.1f at %d,%d", worstLuma, atLuma.x(),
+              atLuma.y(), worstChroma, atChroma.x(), atChroma.y());
+        QVERIFY2(worstLuma <= kLumaNoise,
+                 qPrintable(QStringLiteral("brightness differs by %1 at %2,%3, outside every zone's hot-spot and outline")
+                                .arg(worstLuma).arg(atLuma.x()).arg(atLuma.y())));
+        QVERIFY2(worstChroma <= kChromaNoise,
+                 qPrintable(QStringLiteral("colour differs by %1 at %2,%3, outside every zone's hot-spot and outline")
+                                .arg(worstChroma).arg(atChroma.x()).arg(atChroma.y())));
     }
 
     // Speed board 5's zone 0 lies on the unchanged half, and the changed half

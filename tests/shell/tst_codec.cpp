@@ -1,5 +1,6 @@
 #include "shell/Codec.h"
 
+#include <QFile>
 #include <QtTest>
 
 #include <iconv.h>
@@ -10,6 +11,10 @@ class TestCodec : public QObject {
 private slots:
     void codePageMatchesIconv();
     void codePageRoundTripsAndMarksMissing();
+    void bestFit_data();
+    void bestFit();
+    void bestFitKeepsThePage();
+    void bestFitAgreesWithWindowsTable();
     void encodeField_data();
     void encodeField();
     void encryptStringSinglePass();
@@ -63,6 +68,87 @@ void TestCodec::codePageRoundTripsAndMarksMissing()
     QCOMPARE(codec::toCodePage(QString::fromUtf8("a\u06CC\u4E2D\U0001F600b")), QByteArray("a???b"));
     // Persian letters of the page keep their codes.
     QCOMPARE(codec::toCodePage(QString::fromUtf8("پچژگک")), QByteArray("\x81\x8D\x8E\x90\x98"));
+}
+
+void TestCodec::bestFit_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QByteArray>("bytes");
+    // What a Persian keyboard gives: Farsi yeh and the Persian digits.
+    QTest::newRow("farsi yeh") << QString::fromUtf8("علی") << QByteArray("\xDA\xE1\xED");
+    QTest::newRow("persian digits") << QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹") << QByteArray("0123456789");
+    QTest::newRow("arabic-indic digits") << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩") << QByteArray("0123456789");
+    QTest::newRow("name with number")
+        << QString::fromUtf8("مهدی ۱۳۶۵") << QByteArray("\xE3\xE5\xCF\xED 1365");
+    QTest::newRow("decimal and thousands separators")
+        << QString::fromUtf8("\u066B\u066C") << QByteArray(",.");
+    // Presentation forms fit as their letters: initial, medial, final and
+    // isolated ain, Persian gaf and Farsi yeh's final form.
+    QTest::newRow("presentation forms")
+        << QString::fromUtf8("\uFECB\uFECC\uFECA\uFEC9\uFB94\uFEF2") << QByteArray("\xDA\xDA\xDA\xDA\x90\xED");
+    QTest::newRow("full-width") << QString::fromUtf8("\uFF21\uFF42\uFF13\uFF01") << QByteArray("Ab3!");
+    // Capitals of the page's small accented letters go by the table...
+    QTest::newRow("table capitals") << QString::fromUtf8("ÀÉÜÇ") << QByteArray("AEUC");
+    // ...and other accented letters lose their marks.
+    QTest::newRow("accents dropped") << QString::fromUtf8("ÁñőŞ") << QByteArray("AnoS");
+    // No fit: a ligature of two letters, CJK, a character outside the basic
+    // plane; each becomes one '?'.
+    QTest::newRow("no fit") << QString::fromUtf8("\uFEFB\u4E2D\U0001F600") << QByteArray("???");
+    QTest::newRow("heh with hamza has no fit") << QString::fromUtf8("\u06C0") << QByteArray("?");
+    QTest::newRow("question mark stays") << "?" << QByteArray("?");
+    QTest::newRow("empty") << "" << QByteArray();
+}
+
+void TestCodec::bestFit()
+{
+    QFETCH(QString, typed);
+    QFETCH(QByteArray, bytes);
+    const QString fitted = codec::bestFit(typed);
+    QCOMPARE(codec::toCodePage(fitted), bytes);
+    QCOMPARE(fitted, codec::fromCodePage(bytes));
+}
+
+// Every character of the page is its own fit, so a text that converts today
+// converts to the same bytes with the best fit.
+void TestCodec::bestFitKeepsThePage()
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString page = codec::fromCodePage(all);
+    QCOMPARE(codec::bestFit(page), page);
+}
+
+// Windows' best-fit table for this page, as Wine carries it in its code page
+// file, when one is installed: every fit it gives must be ours.
+void TestCodec::bestFitAgreesWithWindowsTable()
+{
+    QFile nls(QStringLiteral("/usr/share/wine/nls/c_1256.nls"));
+    if (!nls.open(QIODevice::ReadOnly))
+        QSKIP("no Wine code page table installed");
+    const QByteArray data = nls.readAll();
+    // Header of 13 words, the offset word, 256 words of the byte-to-char
+    // table, a glyph-table flag, a lead-byte count and one more word, then
+    // one byte for each of the 65536 characters.
+    const qsizetype charTable = 26 + 2 + 512 + 2 + 2 + 2;
+    QCOMPARE(data.size(), charTable + 65536);
+    QCOMPARE(uchar(data.at(2)) | uchar(data.at(3)) << 8, 1256);
+    int fits = 0;
+    for (int u = 0x80; u < 0x10000; ++u) {
+        if (u >= 0xD800 && u < 0xE000)
+            continue;
+        const uchar windows = uchar(data.at(charTable + u));
+        const QByteArray mine = codec::toCodePage(codec::bestFit(QString(QChar(char16_t(u)))));
+        if (windows == '?')
+            continue;
+        ++fits;
+        QVERIFY2(mine == QByteArray(1, char(windows)),
+                 qPrintable(QString("U+%1: Windows 0x%2, ours 0x%3")
+                                .arg(u, 4, 16, QChar('0'))
+                                .arg(windows, 2, 16, QChar('0'))
+                                .arg(uchar(mine.at(0)), 2, 16, QChar('0'))));
+    }
+    QVERIFY(fits > 128 + 250);
 }
 
 void TestCodec::encodeField_data()

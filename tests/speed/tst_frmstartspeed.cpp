@@ -82,6 +82,7 @@ private slots:
     void namePanelFirstUseAndCancel();
     void sendRefusals();
     void sendOpensRecordLink();
+    void sendPersianKeyboardName();
     void viewRecordsOnlyWhilePanelClosed();
 
 private:
@@ -387,6 +388,26 @@ void TestFrmStartSpeed::sendOpensRecordLink()
     QCOMPARE(fx->rec.settings.value(QStringLiteral("User")), QStringLiteral("player1"));
     QVERIFY(s->picUser()->isVisibleTo(s.get()));
     QVERIFY(!control(*s, "ImgSTART")->isEnabled());
+}
+
+// A name typed on a Persian keyboard: the link carries its letters and
+// digits as the code page holds them, and the setting keeps what was typed.
+void TestFrmStartSpeed::sendPersianKeyboardName()
+{
+    WriteSpeedFile(QStringLiteral("50"), QStringLiteral("37"));
+    auto s = loadedScreen();
+    QVERIFY(s);
+    s->activate();
+    clickOnMain(*s, "ImgSendToSite");
+    const QString typed = QString::fromUtf8("علی ۱۳۶۵");
+    s->findChild<QLineEdit *>(QStringLiteral("txtName"))->setText(typed);
+    clickOnPanel(*s, "ImgSend");
+
+    QCOMPARE(fx->rec.openedLinks.size(), 1);
+    const QByteArray expected = (game::webHost() + QStringLiteral("/reg/morvane/?i=")
+                                 + EncodeField(QString::fromUtf8("5  --  63 sec.  --  علي 1365"))).toLatin1();
+    QCOMPARE(fx->rec.openedLinks.first(), expected);
+    QCOMPARE(fx->rec.settings.value(QStringLiteral("User")), typed);
 }
 
 void TestFrmStartSpeed::viewRecordsOnlyWhilePanelClosed()

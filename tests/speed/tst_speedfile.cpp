@@ -25,6 +25,7 @@ private slots:
     void isSpeedRecord();
     void recordLink();
     void recordLinkPersianName();
+    void recordLinkPersianKeyboard();
 
 private:
     QTemporaryDir *m_dir = nullptr;
@@ -191,6 +192,17 @@ void TestSpeedFile::recordLinkPersianName()
     QCOMPARE(EncryptString(name, true), QStringLiteral("321832253237"));
     const QString query = QString::fromLatin1(link.mid(link.indexOf("?i=") + 3));
     QCOMPARE(DecodeField(query), "5  --  63 sec.  --  " + name);
+}
+
+// What a Persian keyboard types: Farsi yeh and Persian digits go as the
+// Arabic yeh and ASCII digits, never as '?'.
+void TestSpeedFile::recordLinkPersianKeyboard()
+{
+    const QString typed = QString::fromUtf8("علی ۱۳۶۵");
+    const QByteArray link = RecordLink(QString::fromUtf8("۵"), QString::fromUtf8("۶۳ sec."), typed);
+    const QString query = QString::fromLatin1(link.mid(link.indexOf("?i=") + 3));
+    QCOMPARE(DecodeField(query), QString::fromUtf8("5  --  63 sec.  --  علي 1365"));
+    QCOMPARE(link, RecordLink("5", "63 sec.", QString::fromUtf8("علي 1365")));
 }
 
 QTEST_MAIN(TestSpeedFile)

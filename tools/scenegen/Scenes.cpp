@@ -17,6 +17,15 @@ QRectF Canvas::zone(int number) const
     return QRectF();
 }
 
+QRectF Canvas::area(int number) const
+{
+    for (const auto &z : board.zones)
+        if (z.number == number)
+            return QRectF(twips::toPixels(z.hotSpot).intersected(twips::toPixels(z.outline))
+                              .translated(-boards::kChangedHalfStart, 0));
+    return QRectF();
+}
+
 namespace {
 
 constexpr double kPi = 3.14159265358979;
@@ -762,7 +771,8 @@ void persianGarden(Canvas &c)
             p.drawEllipse(QPointF(cx + 3, z.bottom() - 13), 4, 3.2);
             p.drawEllipse(QPointF(cx, z.bottom() - 16), 3.5, 3);
             if (!bare) {
-                for (const QPointF &f : {QPointF(-3, -18), QPointF(3, -17.5), QPointF(0, -20)}) {
+                // The top flower keeps a pixel below the hot-spot's top edge.
+                for (const QPointF &f : {QPointF(-3, -17), QPointF(3, -16.5), QPointF(0, -18.5)}) {
                     p.setBrush(QColor(225, 40, 60));
                     p.drawEllipse(QPointF(cx, z.bottom()) + f, 2.6, 2.6);
                     p.setBrush(QColor(255, 120, 130));
@@ -931,7 +941,13 @@ void persianGarden(Canvas &c)
         }
         const QColor body = c.changed ? QColor(200, 150, 50) : QColor(240, 245, 250);
         const QColor trim = c.changed ? QColor(120, 80, 20) : QColor(40, 80, 170);
-        const QPointF tc = z.center() + QPointF(0, 2);
+        // A touch smaller than the hot-spot's width, spout to handle, so the
+        // change keeps a pixel clear of both sides.
+        const QPointF tc = z.center() + QPointF(-0.5, 2);
+        p.save();
+        p.translate(tc);
+        p.scale(0.92, 0.92);
+        p.translate(-tc);
         p.setPen(QPen(body, 2.2));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(tc.x() + 6, tc.y() - 7, 9, 11), -90 * 16, 180 * 16);
@@ -952,6 +968,7 @@ void persianGarden(Canvas &c)
         p.drawEllipse(QRectF(tc.x() - 5, tc.y() - 10.5, 10, 4));
         p.setBrush(trim);
         p.drawEllipse(QPointF(tc.x(), tc.y() - 11), 1.6, 1.6);
+        p.restore();
     }
     // Tulip bed at the front; the tulip in zone 5 is yellow on the changed half.
     {
@@ -964,7 +981,7 @@ void persianGarden(Canvas &c)
             for (double x = z5.center().x() - 14 * 11 + row * 7; x < bed.right() - 4; x += 14) {
                 if (x < bed.left() + 5)
                     continue;
-                const double y = row == 0 ? z5.center().y() - 1 : z5.center().y() + 20;
+                const double y = row == 0 ? z5.center().y() : z5.center().y() + 20;
                 const bool mine = row == 0 && std::abs(x - z5.center().x()) < 1;
                 QColor col = (int(x / 14) % 3 == 0) ? QColor(250, 210, 40) : QColor(215, 30, 45);
                 if (mine)
@@ -1088,7 +1105,7 @@ void nightCity(Canvas &c)
     p.drawEllipse(QPointF(121, 38), 2.5, 2.5);
     // A bright star (zone 6) is missing on the changed half.
     if (!c.changed)
-        star4(p, c.zone(6).center(), 6.2, QColor(230, 240, 255));
+        star4(p, c.area(6).center(), 5.2, QColor(230, 240, 255));
     star4(p, QPointF(260, 30), 5, QColor(230, 240, 255));
     star4(p, QPointF(455, 40), 4, QColor(255, 240, 220));
 
@@ -1139,8 +1156,8 @@ void nightCity(Canvas &c)
             nightWindow(p, QRectF(wx - 5, 300, 10, 26), true, QColor(255, 180, 100));
         if (!c.changed) {
             QPolygonF spire;
-            spire << QPointF(cx - 8, z.bottom() - 0.3) << QPointF(cx + 8, z.bottom() - 0.3) << QPointF(cx, z.top() + 10);
-            QLinearGradient sg(cx - 8, 0, cx + 8, 0);
+            spire << QPointF(cx - 6.5, z.bottom() - 0.3) << QPointF(cx + 6.5, z.bottom() - 0.3) << QPointF(cx, z.top() + 10);
+            QLinearGradient sg(cx - 6.5, 0, cx + 6.5, 0);
             sg.setColorAt(0, QColor(80, 110, 120));
             sg.setColorAt(1, QColor(40, 60, 70));
             p.setBrush(sg);
@@ -1194,12 +1211,12 @@ void nightCity(Canvas &c)
                 nightWindow(p, w, rng.next() < 0.45, QColor(200, 230, 255));
             }
         const QColor neon = c.changed ? QColor(80, 220, 255) : QColor(255, 80, 180);
-        const QPointF hc = z.center() + QPointF(0, -4);
+        const QPointF hc = c.area(12).center() + QPointF(0, -3.5);
         QPainterPath heart;
         heart.moveTo(hc + QPointF(0, 11));
         heart.cubicTo(hc + QPointF(-16, 0), hc + QPointF(-10, -14), hc + QPointF(0, -6));
         heart.cubicTo(hc + QPointF(10, -14), hc + QPointF(16, 0), hc + QPointF(0, 11));
-        softGlow(p, hc, 14, QColor(neon.red(), neon.green(), neon.blue(), 110));
+        softGlow(p, hc, 13, QColor(neon.red(), neon.green(), neon.blue(), 110));
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(neon.red(), neon.green(), neon.blue(), 120), 4));
         p.drawPath(heart);
@@ -1363,12 +1380,14 @@ void nightCity(Canvas &c)
         }
     }
     // Cars: the small one in zone 1 is blue on the changed half.
-    car(p, c.zone(1).adjusted(1, 1, -1, -1), c.changed ? QColor(40, 90, 200) : QColor(200, 35, 35), false);
+    car(p, c.area(1).adjusted(1.5, 1, -1.5, -1), c.changed ? QColor(40, 90, 200) : QColor(200, 35, 35), false);
     car(p, QRectF(120, 462, 44, 22), QColor(240, 200, 40), true);
     car(p, QRectF(340, 470, 40, 20), QColor(220, 220, 225), true);
     // A bench on the near pavement (zone 0) is gone on the changed half.
     if (!c.changed) {
-        const QRectF z = c.zone(0);
+        // The bench is a little narrower than the hot-spot, so its going
+        // leaves a pixel untouched on either side.
+        const QRectF z = c.zone(0).adjusted(1.5, 0, -1.5, -1);
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawEllipse(QRectF(z.left() + 2, z.bottom() - 3, z.width() - 4, 3));
         p.setBrush(QColor(35, 35, 40));
@@ -1396,7 +1415,8 @@ void nightCity(Canvas &c)
         p.setBrush(QColor(40, 90, 45));
         p.drawEllipse(pc + QPointF(0, -15), 10, 6);
         const QColor fl = c.changed ? QColor(250, 210, 50) : QColor(220, 40, 70);
-        for (const QPointF &f : {QPointF(-6, -17), QPointF(0, -20), QPointF(6, -17), QPointF(-3, -13), QPointF(4, -13)}) {
+        // The flowers stay below the outline's top edge, which lies under the hot-spot's.
+        for (const QPointF &f : {QPointF(-6, -16), QPointF(0, -18), QPointF(6, -16), QPointF(-3, -12.5), QPointF(4, -12.5)}) {
             p.setBrush(fl);
             p.drawEllipse(pc + f, 2.8, 2.8);
             p.setBrush(lighter(fl, 0.5));
@@ -1614,28 +1634,30 @@ void kitchen(Canvas &c)
         p.setBrush(QColor(110, 70, 40));
         p.drawRect(QRectF(44, z8.bottom() - 8, 56, 2));
         const QColor cup = c.changed ? QColor(210, 40, 40) : QColor(50, 110, 200);
-        const QPointF cb(z8.center().x() - 2, z8.bottom() - 0.5);
+        // The cup with its handle keeps a pixel clear of the hot-spot's sides.
+        const QPointF cb(z8.center().x() - 1.4, z8.bottom() - 0.5);
         p.setPen(QPen(cup, 1.6));
         p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(cb.x() + 5.5, cb.y() - 7), 2.5, 3);
+        p.drawEllipse(QPointF(cb.x() + 4.5, cb.y() - 7), 2, 3);
         p.setPen(Qt::NoPen);
-        QLinearGradient cg(cb.x() - 6, 0, cb.x() + 6, 0);
+        QLinearGradient cg(cb.x() - 5, 0, cb.x() + 5, 0);
         cg.setColorAt(0, lighter(cup, 0.3));
         cg.setColorAt(1, darker(cup, 0.3));
         p.setBrush(cg);
         QPainterPath cp;
-        cp.moveTo(cb + QPointF(-5.5, -12));
-        cp.lineTo(cb + QPointF(5.5, -12));
-        cp.quadTo(cb + QPointF(5.5, -1), cb + QPointF(0, 0));
-        cp.quadTo(cb + QPointF(-5.5, -1), cb + QPointF(-5.5, -12));
+        cp.moveTo(cb + QPointF(-4.5, -12));
+        cp.lineTo(cb + QPointF(4.5, -12));
+        cp.quadTo(cb + QPointF(4.5, -1), cb + QPointF(0, 0));
+        cp.quadTo(cb + QPointF(-4.5, -1), cb + QPointF(-4.5, -12));
         p.drawPath(cp);
         p.setBrush(lighter(cup, 0.6));
-        p.drawEllipse(QRectF(cb.x() - 5.5, cb.y() - 13, 11, 2.5));
+        p.drawEllipse(QRectF(cb.x() - 4.5, cb.y() - 13, 9, 2.5));
         jar(p, QRectF(95, z8.bottom() - 20, 15, 20), QColor(240, 240, 230), QColor(100, 70, 40));
     }
     // Wall clock (zone 4): the hands show another time on the changed half.
     {
-        const QRectF z = c.zone(4);
+        // The clock hangs inside its outline, which is smaller than the hot-spot.
+        const QRectF z = c.area(4);
         const QPointF cc = z.center();
         const double r = std::min(z.width(), z.height()) / 2 - 1;
         p.setBrush(QColor(0, 0, 0, 40));
@@ -1784,13 +1806,14 @@ void kitchen(Canvas &c)
     }
     // Pear (zone 6) that is an apple on the changed half.
     {
-        const QRectF z = c.zone(6);
+        // It stands on the outline's bottom edge, a little above the hot-spot's.
+        const QRectF z = c.zone(6), a = c.area(6);
         p.setBrush(QColor(0, 0, 0, 40));
-        p.drawEllipse(QRectF(z.left() + 3, z.bottom() - 4, z.width() - 4, 4));
+        p.drawEllipse(QRectF(z.left() + 3, a.bottom() - 5, z.width() - 4, 4));
         if (c.changed)
-            apple(p, QPointF(z.center().x(), z.bottom() - 11), 10.5, QColor(200, 30, 35));
+            apple(p, QPointF(a.center().x(), a.bottom() - 12.5), 10, QColor(200, 30, 35));
         else
-            pear(p, QPointF(z.center().x(), z.bottom() - 1), z.height() - 2, QColor(170, 200, 60));
+            pear(p, QPointF(a.center().x(), a.bottom() - 2), a.height() - 4, QColor(170, 200, 60));
     }
     // Fruit bowl; the orange on top (zone 1) is a green apple on the changed half.
     {
@@ -1818,15 +1841,19 @@ void kitchen(Canvas &c)
         p.drawRect(QRectF(bc.x() - 50, bc.y() + 10, 100, 3));
         p.setBrush(QColor(40, 80, 150));
         p.drawEllipse(QRectF(bc.x() - 55, bc.y() - 3, 110, 6));
+        // Both fruits keep clear of the outline's top edge, a pixel below the hot-spot's.
+        const QRectF a = c.area(1);
         if (c.changed)
-            apple(p, QPointF(z.center().x(), z.center().y() + 0.5), 8.5, QColor(130, 195, 60));
+            apple(p, QPointF(a.center().x(), a.center().y() + 1), 8, QColor(130, 195, 60));
         else
-            shadedEllipse(p, z.adjusted(1, 1, -1, -1), QColor(245, 140, 25), 0.45);
+            shadedEllipse(p, QRectF(a.center().x() - 8, a.top() + 2, 16, a.height() - 3.5), QColor(245, 140, 25), 0.45);
     }
     // A glass of orange juice (zone 9), empty on the changed half.
     {
-        const QRectF z = c.zone(9);
-        QRectF glass(z.left() + 3, z.top() + 1.5, z.width() - 6, z.height() - 3);
+        // The glass stands inside the outline, which is narrower than the
+        // hot-spot; the juice keeps a pixel clear of the outline's edges.
+        const QRectF z = c.zone(9), a = c.area(9);
+        QRectF glass(a.left() + 1.5, z.top() + 1.5, a.width() - 3.5, z.height() - 3);
         p.setBrush(QColor(0, 0, 0, 40));
         p.drawEllipse(QRectF(glass.left(), glass.bottom() - 2, glass.width() + 2, 3));
         p.setBrush(QColor(220, 235, 245, 110));
@@ -2345,7 +2372,7 @@ void reef(Canvas &c)
     }
     // Seahorse by the rock (zone 16): gone on the changed half.
     if (!c.changed)
-        seahorse(p, c.zone(16).adjusted(2, 1, -2, -1), QColor(240, 180, 50));
+        seahorse(p, c.area(16).adjusted(1.5, 1, -1.5, -1), QColor(240, 180, 50));
     // Treasure chest half buried in the sand.
     {
         QRectF ch(330, 470, 48, 26);
@@ -2403,8 +2430,9 @@ void reef(Canvas &c)
         }
         // angelfish (zone 4): yellow with dark bands, blue on the changed half
         {
-            const QRectF z = c.zone(4);
-            fish(p, z.center(), z.width() - 2, z.height() - 6, c.changed ? QColor(60, 110, 220) : QColor(250, 210, 40),
+            // It swims inside the outline, which ends left of the hot-spot's edge.
+            const QRectF z = c.area(4);
+            fish(p, z.center(), z.width() - 4, z.height() - 6, c.changed ? QColor(60, 110, 220) : QColor(250, 210, 40),
                  c.changed ? QColor(30, 60, 160) : QColor(240, 180, 30), false, QColor(30, 30, 40));
         }
         // jellyfish (zone 12): pink, violet on the changed half
@@ -2424,15 +2452,16 @@ void reef(Canvas &c)
         // rising bubbles (zone 9): gone on the changed half
         if (!c.changed) {
             const QRectF z = c.zone(9);
-            bubble(p, QPointF(z.center().x() - 1, z.bottom() - 4), 3);
-            bubble(p, QPointF(z.center().x() + 1.5, z.bottom() - 11), 2.5);
+            // The narrow hot-spot holds them with a pixel to spare on either side.
+            bubble(p, QPointF(z.center().x() - 0.5, z.bottom() - 5), 2.6);
+            bubble(p, QPointF(z.center().x() + 1, z.bottom() - 11.5), 2.2);
             bubble(p, QPointF(z.center().x() - 1, z.top() + 9), 2.2);
-            bubble(p, QPointF(z.center().x() + 1, z.top() + 3), 1.8);
+            bubble(p, QPointF(z.center().x() + 1, z.top() + 3.5), 1.6);
         }
         // small orange fish (zone 7): gone on the changed half
         if (!c.changed) {
             const QRectF z = c.zone(7);
-            fish(p, z.center(), z.width() - 1, z.height() - 3, QColor(250, 150, 40), QColor(240, 110, 30), false);
+            fish(p, z.center(), z.width() - 3, z.height() - 3, QColor(250, 150, 40), QColor(240, 110, 30), false);
         }
         // little fish (zone 18): yellow, red on the changed half
         {
@@ -2443,7 +2472,7 @@ void reef(Canvas &c)
         // little fish by the left edge (zone 10): blue, orange on the changed half
         {
             const QRectF z = c.zone(10);
-            fish(p, z.center(), z.width() - 1, z.height() - 1, c.changed ? QColor(245, 140, 30) : QColor(70, 120, 230),
+            fish(p, z.center(), z.width() - 3, z.height() - 2, c.changed ? QColor(245, 140, 30) : QColor(70, 120, 230),
                  c.changed ? QColor(230, 110, 20) : QColor(40, 90, 200), false);
         }
         // pufferfish (zone 6): gone on the changed half

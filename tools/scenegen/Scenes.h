@@ -1,7 +1,8 @@
 #pragma once
 // The five board scenes. Each is drawn twice: as it is, and with the objects
 // under the board's zones changed; the picture's right half takes the changed
-// drawing inside the zones only.
+// drawing inside the zones' areas only (hot-spot and outline both), and each
+// change is drawn to fit its area with a pixel to spare where it can.
 
 #include "levels/BoardData.h"
 
@@ -21,6 +22,9 @@ struct Canvas {
     // The zone's hot-spot in scene coordinates (the changed half's pixels
     // shifted onto the scene).
     QRectF zone(int number) const;
+    // Where the zone's change may show: its hot-spot and its outline both,
+    // so a click on any of it is a find and the outline frames all of it.
+    QRectF area(int number) const;
 };
 
 void drawScene(Canvas &c);

@@ -33,58 +33,76 @@ QImage render(const boards::Board &b, bool changed)
     return img;
 }
 
-QRect sceneRect(const boards::Zone &z)
+QRect onScene(const QRect &twipsRect)
 {
-    return twips::toPixels(z.hotSpot).translated(-boards::kChangedHalfStart, 0)
+    return twips::toPixels(twipsRect).translated(-boards::kChangedHalfStart, 0)
         .intersected(QRect(0, 0, scene::kWidth, scene::kHeight));
 }
 
-int differing(const QImage &a, const QImage &b, const QRect &r)
+// Where a zone's change may show: under its hot-spot, so a click anywhere on
+// it is a find, and inside its outline, so the outline frames all of it.
+QRect changeArea(const boards::Zone &z)
 {
-    int n = 0;
-    for (int y = r.top(); y <= r.bottom(); ++y)
-        for (int x = r.left(); x <= r.right(); ++x) {
-            QRgb u = a.pixel(x, y), v = b.pixel(x, y);
-            int d = std::abs(qRed(u) - qRed(v)) + std::abs(qGreen(u) - qGreen(v)) + std::abs(qBlue(u) - qBlue(v));
-            n += d > 60 ? 1 : 0;
-        }
-    return n;
+    return onScene(z.hotSpot).intersected(onScene(z.outline));
 }
 
-QImage compose(const boards::Board &b, QTextStream &log)
+int colourDistance(QRgb u, QRgb v)
+{
+    return std::abs(qRed(u) - qRed(v)) + std::abs(qGreen(u) - qGreen(v)) + std::abs(qBlue(u) - qBlue(v));
+}
+
+// The picture of a board; cutOff counts the pixels that the changed drawing
+// alters beyond the zones' areas, which the picture cannot show.
+QImage compose(const boards::Board &b, QTextStream &log, int *cutOff)
 {
     const QImage base = render(b, false);
     const QImage alt = render(b, true);
     QImage right = base;
-    std::vector<QRect> zones;
+    std::vector<QRect> areas;
     for (const auto &z : b.zones) {
         // Zones of the changed half only: speed board 5's zone 0 lies on the
         // unchanged half, where both halves stay alike.
         if (!z.inPlay() || z.hotSpot.x() < boards::kChangedHalfStart * 15)
             continue;
-        const QRect r = sceneRect(z);
-        zones.push_back(r);
+        const QRect r = changeArea(z);
+        areas.push_back(r);
         QPainter p(&right);
         p.drawImage(r.topLeft(), alt, r);
-        const int n = differing(base, alt, r);
-        log << "  zone " << z.number << ": " << n << " of " << r.width() * r.height() << " pixels differ\n";
+        // How much changes, and how close the change comes to the area's
+        // edge: JPEG smears a sharp change a pixel or so further.
+        int n = 0;
+        QRect seen;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (colourDistance(base.pixel(x, y), alt.pixel(x, y)) > 60) {
+                    ++n;
+                    seen |= QRect(x, y, 1, 1);
+                }
+        log << "  zone " << z.number << ": " << n << " of " << r.width() * r.height()
+            << " pixels differ, within " << seen.x() << "," << seen.y() << " " << seen.width() << "x"
+            << seen.height() << " of the area " << r.x() << "," << r.y() << " " << r.width() << "x"
+            << r.height();
+        if (!r.adjusted(1, 1, -1, -1).contains(seen))
+            log << " (at the edge)";
+        log << "\n";
     }
-    // Anything the changed drawing alters beyond the zones is cut off by the
+    // Anything the changed drawing alters beyond the areas is cut off by the
     // composition: report it, since it shows a change that does not fit.
     int outside = 0;
     QRect where;
     for (int y = 0; y < scene::kHeight; ++y)
         for (int x = 0; x < scene::kWidth; ++x) {
             bool in = false;
-            for (const QRect &r : zones)
+            for (const QRect &r : areas)
                 in = in || r.contains(x, y);
             if (!in && base.pixel(x, y) != alt.pixel(x, y)) {
                 ++outside;
                 where |= QRect(x, y, 1, 1);
                 if (qEnvironmentVariableIsSet("SCENEGEN_DEBUG"))
-                    log << "    cut " << x << "," << y << "\n";
+                    log << "    cut " << x << "," << y << " by " << colourDistance(base.pixel(x, y), alt.pixel(x, y)) << "\n";
             }
         }
+    *cutOff = outside;
     log << "  changed pixels cut off outside the zones: " << outside;
     if (outside)
         log << " within " << where.x() << "," << where.y() << " " << where.width() << "x" << where.height();
@@ -153,7 +171,14 @@ int main(int argc, char **argv)
     for (int n = 1; n <= 5; ++n) {
         const auto &level = boards::board(boards::Mode::Level, n);
         log << "board " << n << "\n";
-        const QImage picture = compose(level, log);
+        int cutOff = 0;
+        const QImage picture = compose(level, log, &cutOff);
+        // A change that does not fit its zone would show cut straight across.
+        if (cutOff > 0) {
+            log.flush();
+            std::fprintf(stderr, "board %d: a change reaches beyond its zone\n", n);
+            return 1;
+        }
         const QString path = QStringLiteral("%1/boards/level%2.jpg").arg(assets).arg(n);
         QImageWriter w(path, "jpeg");
         w.setQuality(92);
