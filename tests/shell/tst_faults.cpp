@@ -299,6 +299,8 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen_data()
     QTest::newRow("random bytes") << "random" << true;
     QTest::newRow("empty file") << "empty" << true;
     QTest::newRow("directory") << "directory" << false;
+    QTest::newRow("pipe") << "pipe" << false;
+    QTest::newRow("8 MB field where the stamp goes") << "digits" << false;
 }
 
 void TstFaults::damagedBestTimeFileAtSpeedScreen()
@@ -313,6 +315,8 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen()
     damage(path, how);
     if (QTest::currentTestFailed())
         return;
+    const QString kind = fileKind(path);
+    const qint64 size = QFileInfo(path).size();
 
     FrmStartSpeed screen(menu, &menu);
     const bool loaded = screen.load();
@@ -329,7 +333,9 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen()
     screen.activate();
     QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblLastTime"))->text(), kUndetermined);
     QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblBestTime"))->text(), kUndetermined);
-    QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
+    // Neither deleted nor rewritten: a run's end may replace only a file.
+    QCOMPARE(fileKind(path), kind);
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 void TstFaults::backgroundThatDoesNotLoad_data()
