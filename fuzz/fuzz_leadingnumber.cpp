@@ -1,5 +1,7 @@
-// LeadingNumber, LeadingInt and TextAsNumber on any text.
+// LeadingNumber, LeadingInt and TextAsNumber on any text, and the stamp
+// comparison on any two texts.
 #include "shell/Codec.h"
+#include "shell/DataFiles.h"
 
 #include <cmath>
 #include <cstdint>
@@ -20,5 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (TextAsNumber(text, &v) && !std::isfinite(v))
             abort();
     }
+    // The stamp comparison is symmetric and every text matches itself.
+    const qsizetype half = bytes.size() / 2;
+    const QString a = codec::fromCodePage(bytes.left(half));
+    const QString b = codec::fromCodePage(bytes.mid(half));
+    if (datafiles::stampMatches(a, b) != datafiles::stampMatches(b, a) || !datafiles::stampMatches(a, a))
+        abort();
     return 0;
 }

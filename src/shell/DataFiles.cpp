@@ -10,6 +10,16 @@
 #include <QLocale>
 #include <QSaveFile>
 
+#include <cerrno>
+#include <cmath>
+#include <csignal>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace datafiles {
 
 namespace {
@@ -38,10 +48,72 @@ QDateTime localAt(qint64 secs)
     return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
 }
 
-bool hasStampedTime(const QString &path, qint64 secs)
+#ifdef Q_OS_UNIX
+// Opens a regular file for reading without ever blocking: a pipe or a device
+// is opened without waiting for a writer and refused at once. -1 when the
+// path names no regular file that opens.
+int openRegularFile(const QString &path, struct stat *st)
 {
+    const int fd = ::open(QFile::encodeName(path).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+#endif
+
+// Whether a regular file stands at the path with this modification time at
+// whole seconds.
+bool stampedTimeIs(const QString &path, qint64 secs)
+{
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
+        && qint64(st.st_mtime) == secs;
+#else
     const QFileInfo fi(path);
     return fi.isFile() && wholeSeconds(fi.lastModified()) == secs;
+#endif
+}
+
+// Sets the modification time of the regular file at the path.
+void setModifiedTime(const QString &path, const QDateTime &when)
+{
+    QFile file;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    const int fd = openRegularFile(path, &st);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        if (fd >= 0)
+            ::close(fd);
+        return;
+    }
+#else
+    if (!QFileInfo(path).isFile())
+        return;
+    file.setFileName(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+#endif
+    file.setFileTime(when, QFileDevice::FileModificationTime);
+    file.close();
+}
+
+// Where a save of the path lands: the end of its chain of symbolic links, as
+// the atomic save resolves it. Empty for a chain that never ends.
+QString saveTarget(const QString &path)
+{
+    QFileInfo target(path);
+    for (int depth = 0; target.isSymLink(); ++depth) {
+        if (depth == 40)
+            return QString();
+        target.setFile(target.symLinkTarget());
+    }
+    return target.filePath();
 }
 
 } // namespace
@@ -71,14 +143,69 @@ QString speedFilePath()
     return speedFilePath(platform::services().programFolder, game::version());
 }
 
+DataFileContent readDataFile(const QString &path)
+{
+    DataFileContent content;
+    QByteArray bytes;
+#ifdef Q_OS_UNIX
+    struct stat st {};
+    const int fd = openRegularFile(path, &st);
+    if (fd < 0)
+        return content;
+    if (st.st_size > kMaxDataFileBytes) {
+        ::close(fd);
+        return content;
+    }
+    // Read to the end, but never past the bound: the file may grow after
+    // its size was taken.
+    bytes.resize(qsizetype(st.st_size) + 1);
+    qsizetype got = 0;
+    bool failed = false;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got > kMaxDataFileBytes)
+                break;
+            bytes.resize(qsizetype(qMin<qint64>(qint64(got) * 2, kMaxDataFileBytes + 1)));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            failed = true;
+            break;
+        }
+        if (n == 0)
+            break;
+        got += n;
+    }
+    ::close(fd);
+    if (failed || got > kMaxDataFileBytes)
+        return content;
+    bytes.truncate(got);
+    content.modifiedSecs = qint64(st.st_mtime);
+#else
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxDataFileBytes)
+        return content;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return content;
+    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
+    bytes = file.read(kMaxDataFileBytes + 1);
+    const bool failed = file.error() != QFileDevice::NoError;
+    file.close();
+    if (failed || bytes.size() > kMaxDataFileBytes || !modified.isValid())
+        return content;
+    content.modifiedSecs = wholeSeconds(modified);
+#endif
+    content.readable = true;
+    content.text = codec::fromCodePage(bytes);
+    return content;
+}
+
 QString readWholeFile(const QString &path)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        return QString();
-    const QByteArray bytes = file.readAll();
-    file.close();
-    return codec::fromCodePage(bytes);
+    return readDataFile(path).text;
 }
 
 QString FileStamp(const QDateTime &modified)
@@ -94,13 +221,31 @@ QString FileStamp(const QDateTime &modified)
 
 QString fileTimeStamp(const QString &path)
 {
-    // Only a regular file has a time here: a folder or anything else standing
-    // at the path reads like a missing file, so the check cannot lock the
-    // game out for good.
-    const QFileInfo fi(path);
-    if (!fi.isFile())
-        return QString();
-    return FileStamp(localAt(wholeSeconds(fi.lastModified())));
+    // Only a file that can be read has a time here: anything else reads like
+    // a missing file, so the check cannot lock the game out for good.
+    const DataFileContent file = readDataFile(path);
+    return file.readable ? FileStamp(localAt(file.modifiedSecs)) : QString();
+}
+
+bool stampMatches(const QString &stored, const QString &actual)
+{
+    const double a = LeadingNumber(stored);
+    const double b = LeadingNumber(actual);
+    if (a == b)
+        return true;
+    // Time zones lie between 12 hours behind and 14 ahead of UTC, on whole
+    // quarter hours.
+    constexpr double kQuarterHour = 900;
+    constexpr double kFarthestShift = 26 * 3600;
+    const double shift = (a - b) * 86400.0;
+    if (!std::isfinite(shift) || std::fabs(shift) > kFarthestShift + 1)
+        return false;
+    // Stamps carry 15 significant digits, about ten microseconds of a day
+    // number: far finer than the second that must match.
+    const double seconds = std::round(shift);
+    if (std::fabs(shift - seconds) > 0.001)
+        return false;
+    return std::fabs(seconds) <= kFarthestShift && std::fmod(seconds, kQuarterHour) == 0;
 }
 
 bool writeDataFile(const QString &path, const QString &tag3, const QString &value3,
@@ -110,7 +255,18 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
     // replaces it in one rename: a save cut short leaves the previous file
     // whole, where emptying the file first would leave a broken one that
     // the next stamp check deletes with all progress.
+    const QString target = saveTarget(path);
+    if (target.isEmpty())
+        return false;
+    const QFileInfo standing(target);
+    if (standing.exists() && !standing.isFile())
+        return false;
+
     QSaveFile file(path);
+    // A folder the player cannot write still lets a file there be rewritten
+    // in place; the atomic save takes this way only when its temporary file
+    // is refused.
+    file.setDirectWriteFallback(true);
     if (!file.open(QIODevice::WriteOnly))
         return false;
 
@@ -140,14 +296,16 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
     if (!file.commit())
         return false;
 
-    if (!hasStampedTime(path, stampSecs)) {
-        QFile done(path);
-        if (done.open(QIODevice::ReadOnly)) {
-            done.setFileTime(stampTime, QFileDevice::FileModificationTime);
-            done.close();
-        }
-    }
-    return hasStampedTime(path, stampSecs);
+    if (!stampedTimeIs(path, stampSecs))
+        setModifiedTime(path, stampTime);
+    return stampedTimeIs(path, stampSecs);
+}
+
+void passOverFileSizeLimit()
+{
+#ifdef SIGXFSZ
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 }
 
 } // namespace datafiles
@@ -159,10 +317,15 @@ QString ReadDataField(const QString &path, const QString &openTag, const QString
 
 bool CheckFileStamp(const QString &path)
 {
-    const QString text = datafiles::readWholeFile(path);
-    const QString actual = datafiles::fileTimeStamp(path);
-    const QString stored = DecodeField(GetTagValue(1, text, QStringLiteral("<d>"), QStringLiteral("</d>")));
-    if (LeadingNumber(stored) == LeadingNumber(actual))
+    const datafiles::DataFileContent file = datafiles::readDataFile(path);
+    // A file that cannot be read counts as no file: nothing to compare, and
+    // deleting it would not let the next start read it either.
+    if (!file.readable)
+        return true;
+    const QString actual = datafiles::FileStamp(datafiles::localAt(file.modifiedSecs));
+    const QString stored =
+        DecodeField(GetTagValue(1, file.text, QStringLiteral("<d>"), QStringLiteral("</d>")));
+    if (datafiles::stampMatches(stored, actual))
         return true;
     QFile::remove(path); // a deletion that fails is passed over
     return false;

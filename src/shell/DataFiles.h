@@ -19,22 +19,53 @@ QString speedFilePath(const QString &folder, const QString &version);
 QString progressFilePath();
 QString speedFilePath();
 
-// Whole file as text in the code page; empty when missing or unreadable.
+// The game writes under 1 KB; anything past this bound is not one of its
+// files and is never read into memory.
+constexpr qint64 kMaxDataFileBytes = 1024 * 1024;
+
+// One opening of a data file: its text and its modification time, both from
+// the same open file. Only a regular file of at most kMaxDataFileBytes that
+// opens for reading is readable; a missing file, a folder, pipe, device or
+// socket, a file that cannot be opened and an oversized one read alike.
+struct DataFileContent {
+    bool readable = false;
+    QString text;          // the whole file in the code page
+    qint64 modifiedSecs = 0; // whole seconds since the epoch, rounded down
+};
+DataFileContent readDataFile(const QString &path);
+
+// Whole file as text in the code page; empty when it is not readable.
 // Never creates the file.
 QString readWholeFile(const QString &path);
 
 // The file's last-modified time as a day number since 30 Dec 1899 in local
 // time, whole seconds, 15 significant digits: "40399.6542939815".
 QString FileStamp(const QDateTime &modified);
-// FileStamp of the file's actual modification time; empty when missing.
+// FileStamp of the file's actual modification time; empty when it is not
+// readable.
 QString fileTimeStamp(const QString &path);
+
+// Whether a stored stamp fits the file's time as read now: the two leading
+// numbers are equal, or they differ by a whole number of quarter hours, to
+// the second, within 26 hours either way - a change of the time zone or of
+// daylight saving time between the write and the check, which shifts the
+// local reading of an unchanged file by just such an amount.
+bool stampMatches(const QString &stored, const QString &actual);
 
 // Rewrites a data file whole with the two value lines given (tags without
 // brackets, e.g. "t" and "l"), then sets its modification time to the stamp.
 // The new content replaces the old in one rename, so a crash mid-save leaves
-// the previous file. Returns false when nothing could be written.
+// the previous file; only where no file can be created beside it (a folder
+// the player cannot write) is the file written in place. The save lands only
+// on a regular file or where nothing stands (after any symbolic links):
+// never on a folder, pipe, device or socket. Returns false when nothing
+// could be written.
 bool writeDataFile(const QString &path, const QString &tag3, const QString &value3,
                    const QString &tag4, const QString &value4);
+
+// A write past the file-size limit fails with an error, as a full disk does,
+// instead of ending the program with a signal. Part of the program set-up.
+void passOverFileSizeLimit();
 
 } // namespace datafiles
 
@@ -42,9 +73,12 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
 // fails: "Error decrypting string" for a missing file, tag or broken field.
 QString ReadDataField(const QString &path, const QString &openTag, const QString &closeTag);
 
-// True when the file's stamp matches its modification time (also when the
-// file can be neither created nor read). On a mismatch the file is deleted
-// and false is returned: the caller must end the program at once.
+// True when the file's stamp matches its modification time (stampMatches),
+// and when the file is not readable (missing, not a regular file, cannot be
+// opened, oversized): such a file counts as none and is left alone. Text and
+// time come from one opening of the file, so a save that replaces it
+// meanwhile cannot make them disagree. On a mismatch the file is deleted and
+// false is returned: the caller must end the program at once.
 bool CheckFileStamp(const QString &path);
 
 // The progress file: TimeLeft (seconds x 6) and LevelReached, as texts.

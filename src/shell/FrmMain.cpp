@@ -75,6 +75,7 @@ void initialiseGame()
     // Tahoma where the system has it.
     QApplication::setFont(gameFont());
     platform::installRealServices(game::version());
+    datafiles::passOverFileSizeLimit();
 }
 
 QFont gameFont(qreal pointSize, bool bold, const QString &family)

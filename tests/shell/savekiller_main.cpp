@@ -1,21 +1,56 @@
-// Saves the progress file over and over in the folder given, with TimeLeft
-// counting up from the start value given, and prints each value on its own
-// line once its save has returned. The kill test stops it at random moments.
+// Saves the progress file in the folder given, for the tests in tst_faults.
+//   savekiller <folder> <first value>
+//     saves over and over, with TimeLeft counting up from the value given,
+//     and prints each value on its own line once its save has returned; the
+//     tests stop it at random moments, or check the file while it saves.
+//   savekiller <folder> --past-size-limit
+//     sets the program up as the game does, then saves once with no room
+//     left under the file-size limit and prints "saved" or "not saved".
 #include "platform/Platform.h"
 #include "shell/DataFiles.h"
+#include "shell/FrmMain.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <sys/resource.h>
+
+namespace {
+
+int saveOncePastSizeLimit(int argc, char *argv[])
+{
+    // Whatever this process inherited, the set-up alone decides.
+    std::signal(SIGXFSZ, SIG_DFL);
+    QApplication app(argc, argv);
+    initialiseGame();
+    platform::services().programFolder = QString::fromLocal8Bit(argv[1]);
+
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = 0;
+    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return 2;
+    const bool saved = WriteProgressFile(QStringLiteral("600"), QStringLiteral("4"));
+    std::printf("%s\n", saved ? "saved" : "not saved");
+    std::fflush(stdout);
+    return 0;
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: savekiller <folder> <first value>\n");
+        std::fprintf(stderr, "usage: savekiller <folder> <first value> | --past-size-limit\n");
         return 2;
     }
+    if (std::strcmp(argv[2], "--past-size-limit") == 0)
+        return saveOncePastSizeLimit(argc, argv);
+
+    QCoreApplication app(argc, argv);
     platform::Services s;
     s.programFolder = QString::fromLocal8Bit(argv[1]);
     platform::install(s);

@@ -1,3 +1,4 @@
+#include "SpecialFiles.h"
 #include "TestFiles.h"
 
 #include "platform/RecordingPlatform.h"
@@ -6,14 +7,36 @@
 
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <csignal>
+#include <cstdlib>
 #include <ctime>
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
 const QString kStoredTimeLeft = QStringLiteral("250253249250253248250253250250252256");
 const QString kStoredLevelZero = QStringLiteral("250252256");
+// A zone with daylight saving time, given as a rule so it needs no zone database.
+const char kHomeZone[] = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+void useTimeZone(const char *zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
+// Highest resident memory of this process so far, in kilobytes.
+long peakMemoryKb()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss;
+}
 
 // Stands in for a write that fails: either no file can be opened at all, or
 // the file may not grow past a few bytes, so a save is cut short midway.
@@ -54,7 +77,22 @@ private slots:
     void writeAcrossSecondTurnPassesCheck();
     void changedFileIsDeletedAndRecreated_data();
     void changedFileIsDeletedAndRecreated();
+    void stampMatches_data();
+    void stampMatches();
+    void timeZoneChangeKeepsTheFile_data();
+    void timeZoneChangeKeepsTheFile();
     void missingOrUnreadableFilePassesCheck();
+    void onlyRegularFilesAreRead_data();
+    void onlyRegularFilesAreRead();
+    void fileUpToTheBoundIsRead_data();
+    void fileUpToTheBoundIsRead();
+    void oversizedFileIsNeverReadIntoMemory();
+    void fileThatCannotBeOpenedCountsAsNone_data();
+    void fileThatCannotBeOpenedCountsAsNone();
+    void saveLandsOnlyOnARegularFile_data();
+    void saveLandsOnlyOnARegularFile();
+    void writableFileInFolderThatIsNot_data();
+    void writableFileInFolderThatIsNot();
     void folderThatCannotBeWritten_data();
     void folderThatCannotBeWritten();
     void failedWriteKeepsPreviousFile_data();
@@ -68,9 +106,7 @@ private:
 
 void TestDataFiles::initTestCase()
 {
-    // A zone with daylight saving time, given as a rule so it needs no zone database.
-    qputenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-    tzset();
+    useTimeZone(kHomeZone);
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
@@ -83,6 +119,7 @@ void TestDataFiles::init()
 
 void TestDataFiles::cleanup()
 {
+    useTimeZone(kHomeZone);
     delete m_rec;
     m_rec = nullptr;
     delete m_dir;
@@ -192,7 +229,7 @@ void TestDataFiles::writeRoundTripsPersianAndKeepsFiveLines()
 void TestDataFiles::writeAcrossSecondTurnPassesCheck()
 {
     const QString path = progressPath();
-    const QString bulky(200000, QChar('7')); // makes each write take a while
+    const QString bulky(100000, QChar('7')); // makes each write take a while, within the size bound
     bool crossed = false;
     QElapsedTimer guard;
     guard.start();
@@ -248,6 +285,95 @@ void TestDataFiles::changedFileIsDeletedAndRecreated()
     QVERIFY(CheckFileStamp(path));
 }
 
+// Besides the exact match, a stamp may differ from the file's time by whole
+// quarter hours up to 26 hours either way (a change of time zone), to the
+// second; anything else fails.
+void TestDataFiles::stampMatches_data()
+{
+    QTest::addColumn<QString>("actual");
+    QTest::addColumn<qint64>("shiftMs"); // stored stamp minus the file's time
+    QTest::addColumn<bool>("matches");
+    const QString noon = QStringLiteral("45351.5");
+    const QString odd = QStringLiteral("40399.6542939815"); // 15:42:11
+    QTest::newRow("equal") << odd << qint64(0) << true;
+    QTest::newRow("one second later") << odd << qint64(1000) << false;
+    QTest::newRow("one second earlier") << noon << qint64(-1000) << false;
+    QTest::newRow("a quarter hour") << odd << qint64(900000) << true;
+    QTest::newRow("a quarter hour and a second") << odd << qint64(901000) << false;
+    QTest::newRow("a second short of a quarter hour") << noon << qint64(899000) << false;
+    QTest::newRow("half a second off a quarter hour") << noon << qint64(900500) << false;
+    QTest::newRow("UTC read in Tehran") << odd << qint64(-12600000) << true;
+    QTest::newRow("Kathmandu read in UTC") << noon << qint64(20700000) << true;
+    QTest::newRow("26 hours ahead") << odd << qint64(93600000) << true;
+    QTest::newRow("26 hours behind") << noon << qint64(-93600000) << true;
+    QTest::newRow("26 hours and a quarter") << odd << qint64(94500000) << false;
+    QTest::newRow("27 hours behind") << noon << qint64(-97200000) << false;
+    QTest::newRow("whole days") << noon << qint64(-2 * 86400000LL) << false;
+}
+
+void TestDataFiles::stampMatches()
+{
+    QFETCH(QString, actual);
+    QFETCH(qint64, shiftMs);
+    QFETCH(bool, matches);
+    const QString stored = QString::number(LeadingNumber(actual) + double(shiftMs) / 86400000.0, 'g', 15);
+    QCOMPARE(datafiles::stampMatches(stored, actual), matches);
+    QCOMPARE(datafiles::stampMatches(actual, stored), matches);
+    // What no write ever stores never matches a real file time.
+    QVERIFY(!datafiles::stampMatches(codec::kDecryptError, actual));
+    QVERIFY(!datafiles::stampMatches(QString(), actual));
+}
+
+// A real file written under one time zone and checked under another: a
+// trip or a changed clock setting keeps the progress; a file touched by
+// other means still fails, whatever the zone.
+void TestDataFiles::timeZoneChangeKeepsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("writtenIn");
+    QTest::addColumn<QByteArray>("checkedIn");
+    QTest::addColumn<int>("touchSecs"); // moves the file's time after the write
+    QTest::addColumn<bool>("passes");
+    const QByteArray tehran = QFileInfo::exists("/usr/share/zoneinfo/Asia/Tehran")
+        ? QByteArray("Asia/Tehran") : QByteArray("<+0330>-3:30");
+    QTest::newRow("UTC to Tehran") << QByteArray("UTC0") << tehran << 0 << true;
+    QTest::newRow("Tehran to UTC") << tehran << QByteArray("UTC0") << 0 << true;
+    QTest::newRow("UTC to Kathmandu") << QByteArray("UTC0") << QByteArray("<+0545>-5:45") << 0 << true;
+    QTest::newRow("Kiribati to Baker Island") << QByteArray("<+14>-14") << QByteArray("<-12>12") << 0 << true;
+    QTest::newRow("summer rule to UTC") << QByteArray(kHomeZone) << QByteArray("UTC0") << 0 << true;
+    QTest::newRow("UTC to Tehran, touched a second later") << QByteArray("UTC0") << tehran << 1 << false;
+    QTest::newRow("UTC to Tehran, touched an hour earlier and a second") << QByteArray("UTC0") << tehran << -3601 << false;
+    QTest::newRow("same zone, touched a day later") << QByteArray("UTC0") << QByteArray("UTC0") << 86400 * 2 << false;
+}
+
+void TestDataFiles::timeZoneChangeKeepsTheFile()
+{
+    QFETCH(QByteArray, writtenIn);
+    QFETCH(QByteArray, checkedIn);
+    QFETCH(int, touchSecs);
+    QFETCH(bool, passes);
+    const QString path = progressPath();
+
+    useTimeZone(writtenIn.constData());
+    QVERIFY(WriteProgressFile("1200", "3"));
+    if (touchSecs != 0)
+        QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(touchSecs)));
+    const QString stored = ReadDataField(path, "<d>", "</d>");
+
+    useTimeZone(checkedIn.constData());
+    if (writtenIn != checkedIn)
+        QVERIFY2(datafiles::fileTimeStamp(path) != stored, "the zone change did not reach the file time");
+    QCOMPARE(CheckFileStamp(path), passes);
+    QCOMPARE(QFileInfo::exists(path), passes);
+    if (passes) {
+        QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("3"));
+        // Saved again in the new zone, the file holds that zone's stamp.
+        QVERIFY(WriteProgressFile("1100", "3"));
+        QCOMPARE(ReadDataField(path, "<d>", "</d>"), datafiles::fileTimeStamp(path));
+        useTimeZone(writtenIn.constData());
+        QVERIFY(CheckFileStamp(path));
+    }
+}
+
 void TestDataFiles::missingOrUnreadableFilePassesCheck()
 {
     QVERIFY(CheckFileStamp(progressPath()));
@@ -259,6 +385,254 @@ void TestDataFiles::missingOrUnreadableFilePassesCheck()
     QVERIFY(CheckFileStamp(progressPath()));
     QVERIFY(QFileInfo(progressPath()).isDir());
     QCOMPARE(ReadDataField(progressPath(), "<l>", "</l>"), codec::kDecryptError);
+}
+
+// A pipe, socket, device or folder at a data file's path is read as a file
+// that cannot be read - at once, never waiting on a pipe - and a save never
+// replaces it: the game runs from its initial values without saving.
+void TestDataFiles::onlyRegularFilesAreRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("pipe") << "fifo";
+    QTest::newRow("socket") << "socket";
+    QTest::newRow("character device") << "device";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestDataFiles::onlyRegularFilesAreRead()
+{
+    QFETCH(QString, kind);
+    const QString path = progressPath();
+    QString why;
+    if (!makeSpecialFile(path, kind, &why))
+        QSKIP(qPrintable(why));
+
+    // Should a read ever wait for a writer on the pipe, this one ends the
+    // wait so the test fails instead of hanging.
+    std::atomic<bool> done{false};
+    std::thread unblocker([&] {
+        for (int i = 0; i < 50 && !done; ++i)
+            QThread::msleep(100);
+        if (!done) {
+            const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        }
+    });
+    QElapsedTimer clock;
+    clock.start();
+    const bool passed = CheckFileStamp(path);
+    const QString level = ReadDataField(path, "<l>", "</l>");
+    const QString stamp = datafiles::fileTimeStamp(path);
+    const bool saved = ResetProgress();
+    const qint64 elapsed = clock.elapsed();
+    done = true;
+    unblocker.join();
+
+    QVERIFY2(elapsed < 2000, qPrintable(QStringLiteral("took %1 ms").arg(elapsed)));
+    QVERIFY(passed);
+    QCOMPARE(level, codec::kDecryptError);
+    QVERIFY(stamp.isEmpty());
+    QVERIFY(!saved);
+    QCOMPARE(fileKind(path), kind);
+}
+
+// The game writes under 1 KB; a file larger than 1 MB is none of its files
+// and reads as one that cannot be read, so the check leaves it alone and
+// the next save replaces it.
+void TestDataFiles::fileUpToTheBoundIsRead_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<bool>("readable");
+    QTest::newRow("exactly 1 MB") << qint64(1024 * 1024) << true;
+    QTest::newRow("one byte more") << qint64(1024 * 1024 + 1) << false;
+}
+
+void TestDataFiles::fileUpToTheBoundIsRead()
+{
+    QFETCH(qint64, size);
+    QFETCH(bool, readable);
+    const QString path = progressPath();
+    QVERIFY(WriteProgressFile("1200", "3"));
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QByteArray bytes = fileBytes(path);
+    bytes.append(QByteArray(size - bytes.size(), ' '));
+    QVERIFY(writeBytes(path, bytes));
+    QVERIFY(setModified(path, modified));
+    QCOMPARE(QFileInfo(path).size(), size);
+
+    QCOMPARE(ReadDataField(path, "<l>", "</l>"), readable ? QStringLiteral("3") : codec::kDecryptError);
+    QVERIFY(CheckFileStamp(path));
+    QCOMPARE(QFileInfo(path).size(), size); // neither deleted nor changed
+
+    QVERIFY(WriteProgressFile("600", "4"));
+    QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("4"));
+    QVERIFY(CheckFileStamp(path));
+}
+
+void TestDataFiles::oversizedFileIsNeverReadIntoMemory()
+{
+    // A sparse file of 300 MB whose first lines are a whole progress file.
+    const QString path = progressPath();
+    QVERIFY(WriteProgressFile("1200", "3"));
+    const QDateTime modified = QFileInfo(path).lastModified();
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(300LL * 1024 * 1024));
+    }
+    QVERIFY(setModified(path, modified));
+
+    const long before = peakMemoryKb();
+    QCOMPARE(datafiles::readWholeFile(path), QString());
+    QCOMPARE(ReadDataField(path, "<l>", "</l>"), codec::kDecryptError);
+    QVERIFY(CheckFileStamp(path));
+    const long grown = peakMemoryKb() - before;
+    QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(grown)));
+    QCOMPARE(QFileInfo(path).size(), 300LL * 1024 * 1024);
+}
+
+// A file that exists but cannot be opened for reading counts as no file:
+// the check passes and leaves it, the game runs from its initial values,
+// and saves go where they can.
+void TestDataFiles::fileThatCannotBeOpenedCountsAsNone_data()
+{
+    QTest::addColumn<bool>("folderWritable");
+    QTest::newRow("in a folder the player can write") << true;
+    QTest::newRow("in a folder the player cannot write") << false;
+}
+
+void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
+{
+    QFETCH(bool, folderWritable);
+    const QString path = progressPath();
+    QVERIFY(WriteProgressFile("1200", "3"));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+    if (!folderWritable)
+        QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    bool passed = false;
+    bool saved = false;
+    QString level;
+    {
+        PlayerPermissions player;
+        QVERIFY(player.ok());
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        if (fd >= 0) {
+            ::close(fd);
+            QSKIP("file permissions do not bind here");
+        }
+        passed = CheckFileStamp(path);
+        level = ReadDataField(path, "<l>", "</l>");
+        saved = WriteProgressFile("600", "4");
+    }
+    QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QVERIFY(passed);
+    QCOMPARE(level, codec::kDecryptError);
+    QVERIFY(QFileInfo(path).isFile());
+    QCOMPARE(saved, folderWritable);
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    QCOMPARE(ReadDataField(path, "<l>", "</l>"), folderWritable ? QStringLiteral("4") : QStringLiteral("3"));
+    QVERIFY(CheckFileStamp(path));
+}
+
+// A save through symbolic links lands on the final target only when that
+// is a regular file or nothing; the link itself always stays.
+void TestDataFiles::saveLandsOnlyOnARegularFile_data()
+{
+    QTest::addColumn<QString>("target");  // what the last link points at
+    QTest::addColumn<bool>("twoLinks");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("link to a regular file") << "file" << false << true;
+    QTest::newRow("link to a link to a regular file") << "file" << true << true;
+    QTest::newRow("link to nothing") << "missing" << false << true;
+    QTest::newRow("link to a pipe") << "fifo" << false << false;
+    QTest::newRow("link to a link to a character device") << "device" << true << false;
+    QTest::newRow("link to a socket") << "socket" << false << false;
+    QTest::newRow("link to a folder") << "folder" << false << false;
+    QTest::newRow("link to itself") << "loop" << false << false;
+}
+
+void TestDataFiles::saveLandsOnlyOnARegularFile()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, twoLinks);
+    QFETCH(bool, saved);
+    const QString path = progressPath();
+    QVERIFY(QDir(m_dir->path()).mkdir("elsewhere"));
+    const QString end = m_dir->path() + "/elsewhere/thing";
+    QString why;
+    if (target == "file")
+        QVERIFY(writeBytes(end, "not yet a progress file\r\n"));
+    else if (target != "missing" && target != "loop" && !makeSpecialFile(end, target, &why))
+        QSKIP(qPrintable(why));
+    const QString middle = m_dir->path() + "/middle";
+    if (target == "loop") {
+        QVERIFY(QFile::link(path, path));
+    } else if (twoLinks) {
+        QVERIFY(QFile::link(end, middle));
+        QVERIFY(QFile::link(middle, path));
+    } else {
+        QVERIFY(QFile::link(end, path));
+    }
+
+    QCOMPARE(WriteProgressFile("600", "2"), saved);
+    QCOMPARE(fileKind(path), QStringLiteral("link"));
+    if (target == "loop")
+        return;
+    QCOMPARE(fileKind(end), saved ? QStringLiteral("file") : target);
+    QCOMPARE(ReadDataField(path, "<l>", "</l>"), saved ? QStringLiteral("2") : codec::kDecryptError);
+    QVERIFY(CheckFileStamp(path));
+    QCOMPARE(fileKind(path), QStringLiteral("link"));
+}
+
+// Where the temporary file of the atomic save cannot be created, a file the
+// player can write is rewritten in place.
+void TestDataFiles::writableFileInFolderThatIsNot_data()
+{
+    QTest::addColumn<bool>("fileWritable");
+    QTest::newRow("file writable") << true;
+    QTest::newRow("file read-only too") << false;
+}
+
+void TestDataFiles::writableFileInFolderThatIsNot()
+{
+    QFETCH(bool, fileWritable);
+    const QString folder = m_dir->path() + "/game";
+    QVERIFY(QDir(m_dir->path()).mkdir("game"));
+    m_rec->services.programFolder = folder;
+    platform::install(m_rec->services);
+    const QString path = datafiles::progressFilePath();
+    QVERIFY(WriteProgressFile("1200", "3"));
+    const QByteArray before = fileBytes(path);
+    QVERIFY(QFile::setPermissions(path, fileWritable ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                     : QFileDevice::ReadOwner));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+
+    bool saved = false;
+    {
+        PlayerPermissions player;
+        QVERIFY(player.ok());
+        QFile probe(folder + "/probe");
+        if (probe.open(QIODevice::WriteOnly)) {
+            probe.remove();
+            QSKIP("file permissions do not bind here");
+        }
+        saved = WriteProgressFile("600", "4");
+    }
+    QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+    QCOMPARE(saved, fileWritable);
+    if (fileWritable) {
+        QCOMPARE(ReadDataField(path, "<t>", "</t>"), QStringLiteral("600"));
+        QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("4"));
+    } else {
+        QCOMPARE(fileBytes(path), before);
+    }
+    QVERIFY(CheckFileStamp(path));
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{"SaveGame5.sav"});
 }
 
 void TestDataFiles::folderThatCannotBeWritten_data()

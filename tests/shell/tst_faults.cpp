@@ -3,6 +3,7 @@
 
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
+#include "SpecialFiles.h"
 
 #include "levels/LevelBoard.h"
 #include "shell/Codec.h"
@@ -26,6 +27,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <memory>
 
 namespace {
 
@@ -43,9 +45,22 @@ QByteArray randomBytes(int size, quint32 seed)
 }
 
 // Puts a damaged data file in place: "random", "empty", "digits" (a huge
-// field between real tags) or "directory".
+// field between real tags), "directory", "pipe" or "unopenable" (random
+// bytes that the player may not read, in a folder the player may not
+// write; hold PlayerPermissions for it to bind).
 void damage(const QString &path, const QString &how)
 {
+    if (how == QLatin1String("pipe")) {
+        QString why;
+        QVERIFY2(makeSpecialFile(path, QStringLiteral("fifo"), &why), qPrintable(why));
+        return;
+    }
+    if (how == QLatin1String("unopenable")) {
+        QVERIFY(writeBytes(path, randomBytes(4096, 7)));
+        QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
+        QVERIFY(QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        return;
+    }
     if (how == QLatin1String("random"))
         QVERIFY(writeBytes(path, randomBytes(4096, 7)));
     else if (how == QLatin1String("empty"))
@@ -179,27 +194,43 @@ private slots:
     void backgroundThatDoesNotLoad_data();
     void backgroundThatDoesNotLoad();
     void killedSavesLeaveAWholeFile();
+    void stampCheckBesideARunningSave();
+    void writePastFileSizeLimitIsPassedOver();
 };
 
 void TstFaults::damagedProgressFileAtStart_data()
 {
+    // "ends": the stamp check fails and ends the program. Otherwise the file
+    // cannot be read and counts as none: the game runs from its initial
+    // values, and "afterSave" says what stands at the path once a board has
+    // saved: "same" (nothing could replace it) or "saved" (a fresh file).
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("ends");
-    QTest::newRow("random bytes") << "random" << true;
-    QTest::newRow("empty file") << "empty" << true;
-    QTest::newRow("8 MB field where the stamp goes") << "digits" << true;
-    QTest::newRow("directory") << "directory" << false;
+    QTest::addColumn<QString>("afterSave");
+    QTest::newRow("random bytes") << "random" << true << "";
+    QTest::newRow("empty file") << "empty" << true << "";
+    QTest::newRow("8 MB field where the stamp goes") << "digits" << false << "saved";
+    QTest::newRow("directory") << "directory" << false << "same";
+    QTest::newRow("pipe") << "pipe" << false << "same";
+    QTest::newRow("file that cannot be opened for reading") << "unopenable" << false << "same";
 }
 
 void TstFaults::damagedProgressFileAtStart()
 {
     QFETCH(QString, how);
     QFETCH(bool, ends);
+    QFETCH(QString, afterSave);
     MenuFixture fx;
     const QString path = fx.progressFile();
     damage(path, how);
     if (QTest::currentTestFailed())
         return;
+    const QString kind = fileKind(path);
+    const QByteArray bytes = kind == QLatin1String("file") ? fileBytes(path) : QByteArray();
+    auto player = std::make_unique<PlayerPermissions>();
+    QVERIFY(player->ok());
+    if (how == QLatin1String("unopenable") && QFile(path).open(QIODevice::ReadOnly))
+        QSKIP("file permissions do not bind here");
 
     QElapsedTimer clock;
     clock.start();
@@ -225,26 +256,40 @@ void TstFaults::damagedProgressFileAtStart()
         return;
     }
 
-    // A directory is no file: it cannot be read, so the check passes, and it
-    // cannot be replaced, so the game runs without saving and never removes it.
+    // The check passes and leaves the thing alone; the game runs from its
+    // initial values: no level solved.
     QVERIFY(started);
     QCOMPARE(fx.rec.exitRequests, 0);
     QVERIFY(menu.isVisible());
-    QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
+    QCOMPARE(fileKind(path), kind);
     for (int n = 2; n <= 5; ++n)
         QVERIFY(fx.control(QStringLiteral("ImgLock%1").arg(n))->isVisibleTo(&menu));
-    // Level 1 still opens and is left again; the folder stays as it was.
-    whenModalShows([](QWidget *w) {
-        if (auto *b = qobject_cast<LevelBoard *>(w))
+    // Level 1 opens with the full time and is left again, which saves.
+    int secondsShown = -1;
+    whenModalShows([&secondsShown](QWidget *w) {
+        if (auto *b = qobject_cast<LevelBoard *>(w)) {
+            secondsShown = LeadingInt(b->lblTimer()->text());
             b->picToolbar()->clickAt(b->imgBack()->geometry().center());
-        else
+        } else {
             w->close();
+        }
     });
     menu.openLevel(1);
     QVERIFY(QApplication::activeModalWidget() == nullptr);
-    QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
+    QCOMPARE(secondsShown, 540);
     QCOMPARE(fx.rec.exitRequests, 0);
     QVERIFY(fx.rec.messages.isEmpty());
+    player.reset();
+    if (afterSave == QLatin1String("same")) {
+        QCOMPARE(fileKind(path), kind);
+        if (!bytes.isEmpty())
+            QCOMPARE(fileBytes(path), bytes);
+    } else {
+        QCOMPARE(fileKind(path), QStringLiteral("file"));
+        QVERIFY(QFileInfo(path).size() < 1024);
+        QCOMPARE(LeadingInt(ReadDataField(path, QStringLiteral("<l>"), QStringLiteral("</l>"))), 0);
+        QVERIFY(CheckFileStamp(path));
+    }
 }
 
 void TstFaults::damagedBestTimeFileAtSpeedScreen_data()
@@ -254,6 +299,8 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen_data()
     QTest::newRow("random bytes") << "random" << true;
     QTest::newRow("empty file") << "empty" << true;
     QTest::newRow("directory") << "directory" << false;
+    QTest::newRow("pipe") << "pipe" << false;
+    QTest::newRow("8 MB field where the stamp goes") << "digits" << false;
 }
 
 void TstFaults::damagedBestTimeFileAtSpeedScreen()
@@ -268,6 +315,8 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen()
     damage(path, how);
     if (QTest::currentTestFailed())
         return;
+    const QString kind = fileKind(path);
+    const qint64 size = QFileInfo(path).size();
 
     FrmStartSpeed screen(menu, &menu);
     const bool loaded = screen.load();
@@ -284,7 +333,9 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen()
     screen.activate();
     QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblLastTime"))->text(), kUndetermined);
     QCOMPARE(screen.findChild<QLabel *>(QStringLiteral("lblBestTime"))->text(), kUndetermined);
-    QVERIFY(QFileInfo(path + QStringLiteral("/inner")).isDir());
+    // Neither deleted nor rewritten: a run's end may replace only a file.
+    QCOMPARE(fileKind(path), kind);
+    QCOMPARE(QFileInfo(path).size(), size);
 }
 
 void TstFaults::backgroundThatDoesNotLoad_data()
@@ -431,6 +482,79 @@ void TstFaults::killedSavesLeaveAWholeFile()
     QVERIFY2(leftovers <= 5, qPrintable(QStringLiteral("%1 temporary files left by 30 kills").arg(leftovers)));
     qInfo("%lld saves in 30 runs; %d kills fell between a save and its report; %d temporary files left",
           completed, killedMidSave, leftovers);
+#endif
+}
+
+// A second copy of the game saving over and over while this one checks the
+// stamp: each check sees one whole file, so a valid file is never deleted.
+void TstFaults::stampCheckBesideARunningSave()
+{
+#ifndef MQ_SAVEKILLER
+    QSKIP("the save loop helper was not built");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    platform::RecordingServices rec(dir.path());
+    const QString path = datafiles::progressFilePath();
+    QVERIFY(WriteProgressFile(QStringLiteral("0"), QStringLiteral("2")));
+
+    QProcess saver;
+    saver.start(QStringLiteral(MQ_SAVEKILLER), {dir.path(), QStringLiteral("1")});
+    QVERIFY2(saver.waitForStarted(5000), qPrintable(saver.errorString()));
+    QVERIFY(saver.waitForReadyRead(5000));
+
+    // The stamp changes with each second, so the checks run across several
+    // turns of a second, where a check that looks twice would meet two files.
+    int checks = 0;
+    int failures = 0;
+    const qint64 firstSecond = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() - firstSecond < 8) {
+        if (!CheckFileStamp(path)) {
+            ++failures;
+            // The writer puts a fresh file back at its next save.
+            QTest::qWait(5);
+        }
+        ++checks;
+    }
+    ::kill(pid_t(saver.processId()), SIGKILL);
+    QVERIFY(saver.waitForFinished(5000));
+    const QList<QByteArray> saves = saver.readAllStandardOutput().split('\n');
+
+    QVERIFY2(saves.size() > 100, "the helper saved too little to mean anything");
+    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 of %2 checks failed and deleted the file beside %3 saves")
+                                           .arg(failures).arg(checks).arg(saves.size())));
+    QVERIFY(CheckFileStamp(path));
+    qInfo("%d checks beside %lld saves", checks, qint64(saves.size()));
+#endif
+}
+
+// With no room left under the file-size limit a save fails like any other:
+// the program set-up keeps the signal from ending the game.
+void TstFaults::writePastFileSizeLimitIsPassedOver()
+{
+#ifndef MQ_SAVEKILLER
+    QSKIP("the save loop helper was not built");
+#else
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    platform::RecordingServices rec(dir.path());
+    const QString path = datafiles::progressFilePath();
+    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
+    const QByteArray before = fileBytes(path);
+
+    QProcess saver;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    saver.setProcessEnvironment(env);
+    saver.start(QStringLiteral(MQ_SAVEKILLER), {dir.path(), QStringLiteral("--past-size-limit")});
+    QVERIFY2(saver.waitForStarted(5000), qPrintable(saver.errorString()));
+    QVERIFY(saver.waitForFinished(20000));
+    QVERIFY2(saver.exitStatus() == QProcess::NormalExit, "the save ended the program with a signal");
+    QCOMPARE(saver.exitCode(), 0);
+    QCOMPARE(saver.readAllStandardOutput().trimmed(), QByteArray("not saved"));
+
+    QCOMPARE(fileBytes(path), before);
+    QVERIFY(CheckFileStamp(path));
 #endif
 }
 

@@ -244,7 +244,8 @@ void TestFrmStartSpeed::stampMismatchEndsProgram()
 {
     const QString path = datafiles::speedFilePath();
     WriteSpeedFile(QStringLiteral("37"), QStringLiteral("45"));
-    QVERIFY(setModified(path, QDateTime::currentDateTime().addSecs(-3600)));
+    // An hour and a second: no change of time zone moves a file's time so.
+    QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(-3601)));
     const QByteArray progressBefore = fileBytes(fx->progressFile());
     QVERIFY(!progressBefore.isEmpty());
 

@@ -9,6 +9,8 @@
 
 #include <QtTest>
 
+#include <ctime>
+
 class TestSpeedFile : public QObject {
     Q_OBJECT
 private slots:
@@ -17,6 +19,8 @@ private slots:
 
     void initialFileIsByteExact();
     void unwritableFolderKeepsNoFile();
+    void bestTimeSurvivesAZoneChange_data();
+    void bestTimeSurvivesAZoneChange();
     void labelsFromStoredTimes_data();
     void labelsFromStoredTimes();
     void labelsReadFromTheFile_data();
@@ -42,6 +46,8 @@ void TestSpeedFile::init()
 
 void TestSpeedFile::cleanup()
 {
+    qunsetenv("TZ");
+    tzset();
     delete m_rec;
     m_rec = nullptr;
     delete m_dir;
@@ -77,6 +83,42 @@ void TestSpeedFile::unwritableFolderKeepsNoFile()
     QString label = kUndetermined;
     QVERIFY(!speed::speedTimeLabel(ReadDataField(speedPath(), "<b>", "</b>"), &label));
     QCOMPARE(label, kUndetermined);
+}
+
+// The best time written in one time zone is still there when the start
+// screen checks the file in another; a file touched by other means fails.
+void TestSpeedFile::bestTimeSurvivesAZoneChange_data()
+{
+    QTest::addColumn<QByteArray>("writtenIn");
+    QTest::addColumn<QByteArray>("checkedIn");
+    QTest::addColumn<int>("touchSecs");
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("UTC to Tehran") << QByteArray("UTC0") << QByteArray("<+0330>-3:30") << 0 << true;
+    QTest::newRow("New York to Chatham") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << QByteArray("<+1245>-12:45") << 0 << true;
+    QTest::newRow("UTC to Tehran, touched 20 seconds later") << QByteArray("UTC0") << QByteArray("<+0330>-3:30") << 20 << false;
+}
+
+void TestSpeedFile::bestTimeSurvivesAZoneChange()
+{
+    QFETCH(QByteArray, writtenIn);
+    QFETCH(QByteArray, checkedIn);
+    QFETCH(int, touchSecs);
+    QFETCH(bool, kept);
+    qputenv("TZ", writtenIn);
+    tzset();
+    QVERIFY(WriteSpeedFile("37", "45"));
+    if (touchSecs != 0) {
+        QFile f(speedPath());
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(touchSecs),
+                              QFileDevice::FileModificationTime));
+    }
+    qputenv("TZ", checkedIn);
+    tzset();
+    QCOMPARE(CheckFileStamp(speedPath()), kept);
+    QString label = kUndetermined;
+    QCOMPARE(speed::speedTimeLabel(ReadDataField(speedPath(), "<b>", "</b>"), &label), kept);
+    QCOMPARE(label, kept ? QStringLiteral("55 sec.") : kUndetermined);
 }
 
 void TestSpeedFile::labelsFromStoredTimes_data()
