@@ -159,27 +159,42 @@ Services &services() { return g_services; }
 
 void install(const Services &s) { g_services = s; }
 
-void installRealServices(const QString &version)
+// Every real implementation lives here, owned by the program's main function
+// beside the application object: sound effects and the media backend behind
+// them must be gone before the application object and Qt's own globals are.
+struct RealServices::Parts {
+    explicit Parts(const QString &version) : settings(version) {}
+    DesktopLinkOpener links;
+    EffectSoundPlayer sounds;
+    QtSettingsStore settings;
+    ImmediateExit exitNow;
+    DialogFileChooser files;
+    QtMessageBoxes messages;
+};
+
+RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Parts>(version))
 {
-    static DesktopLinkOpener links;
-    static EffectSoundPlayer sounds;
-    static QtSettingsStore settings(version);
-    static ImmediateExit exitNow;
-    static DialogFileChooser files;
-    static QtMessageBoxes messages;
     Services s;
-    s.links = &links;
-    s.sounds = &sounds;
-    s.settings = &settings;
-    s.exit = &exitNow;
-    s.files = &files;
-    s.messages = &messages;
+    s.links = &m_parts->links;
+    s.sounds = &m_parts->sounds;
+    s.settings = &m_parts->settings;
+    s.exit = &m_parts->exitNow;
+    s.files = &m_parts->files;
+    s.messages = &m_parts->messages;
     if (QScreen *screen = QGuiApplication::primaryScreen())
         s.screenPixels = screen->size();
     else
         s.screenPixels = QSize(1024, 768);
     s.programFolder = QCoreApplication::applicationDirPath();
     install(s);
+}
+
+RealServices::~RealServices()
+{
+    // Nothing may reach the implementations once they are gone.
+    Services &s = services();
+    if (s.sounds == &m_parts->sounds)
+        install(Services{});
 }
 
 const QString &applicationTitle()

@@ -68,13 +68,13 @@ void OpenLink(const QString &address)
         links->open(codec::toCodePage(address));
 }
 
-void initialiseGame()
+std::unique_ptr<platform::RealServices> initialiseGame()
 {
     QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // Tahoma where the system has it.
     QApplication::setFont(gameFont());
-    platform::installRealServices(game::version());
+    return std::make_unique<platform::RealServices>(game::version());
 }
 
 QFont gameFont(qreal pointSize, bool bold, const QString &family)

@@ -3,11 +3,15 @@
 // also holds what the other windows take from it: the shared pictures, the
 // version label, the three game sounds and the level gate.
 
+#include "platform/Platform.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+
+#include <memory>
 
 class ClickArea;
 class PictureBox;
@@ -19,12 +23,14 @@ class QTimer;
 // opening fails.
 void OpenLink(const QString &address);
 
+// What the program sets up before its first window: names, the game font for
+// every window (message boxes included) and the real desktop services, which
+// stay installed while the returned object lives. Keep it for the life of the
+// application object and no longer.
+std::unique_ptr<platform::RealServices> initialiseGame();
+
 // The windows' default font: Tahoma where the system has it, otherwise a font
 // that can draw Persian.
-// What the program sets up before its first window: names, the game font for
-// every window (message boxes included) and the real desktop services.
-void initialiseGame();
-
 QFont gameFont(qreal pointSize = 8.25, bool bold = false,
                const QString &family = QStringLiteral("Tahoma"));
 
