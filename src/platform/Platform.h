@@ -102,4 +102,10 @@ private:
 
 const QString &applicationTitle(); // "Morvane Quillet"
 
+// Keeps a window that is about to show out of the taskbar. Qt names no such
+// hint for X11, so the window's native state says it there; a Qt::Tool window
+// already has no taskbar button on Windows. Call it before the window maps
+// (from its show event).
+void keepOffTaskbar(QWidget *window);
+
 } // namespace platform

@@ -99,6 +99,8 @@ private:
     void toggleAbout();
     void openWebPage();
     void endProgram();
+    // Makes the menu the active window again.
+    void takeFocusBack();
     void PlayResSound(int resourceNumber);
 
     QPixmap m_windowPicture;

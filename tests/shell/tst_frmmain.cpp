@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 
 #include "levels/LevelBoard.h"
+#include "shell/ClockFormat.h"
 #include "shell/Codec.h"
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
@@ -607,10 +608,14 @@ void TstFrmMain::clockTicks()
     FrmMain &menu = fx.newMenu();
     auto *time = fx.control<QLabel>(QStringLiteral("lblTime"));
     QCOMPARE(time->text(), QStringLiteral("time"));
-    const QString before = QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    // The user's long time format, without the time zone.
+    const QString format = clockformat::withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
+    const QString before = QLocale().toString(QTime::currentTime(), format);
     menu.tickClock();
-    const QString after = QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    const QString after = QLocale().toString(QTime::currentTime(), format);
     QVERIFY2(time->text() == before || time->text() == after, qPrintable(time->text()));
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    QVERIFY2(zone.isEmpty() || !time->text().contains(zone), qPrintable(time->text()));
     // The timer drives the same handler.
     time->setText(QStringLiteral("time"));
     QTRY_VERIFY(time->text() != QLatin1String("time"));
