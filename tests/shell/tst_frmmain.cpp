@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -89,6 +90,7 @@ private slots:
     void uncoveredStripOfLockedLevelRefuses();
     void activationRunsAfterEachWindowTheMenuOpened();
     void aboutTogglesAtTop100();
+    void doubleClickIsOneClick();
     void exitWritesNothing();
     void linkAreasOpenLinkPage();
     void clockTicks();
@@ -519,10 +521,12 @@ void TstFrmMain::uncoveredStripOfLockedLevelRefuses()
 void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
 {
     // Progress made while a window is open reaches the menu when it closes.
-    const struct { const char *button; const char *windowClass; } cases[] = {
-        {"ImgLevel1", "LevelBoard"},
-        {"ImgRunSpeedMode", "FrmStartSpeed"},
-        {"ImgConfig", "FrmSetting"},
+    // A board has no taskbar entry of its own (a tool window); the speed
+    // start screen and the settings dialog keep their kinds.
+    const struct { const char *button; const char *windowClass; Qt::WindowType windowType; } cases[] = {
+        {"ImgLevel1", "LevelBoard", Qt::Tool},
+        {"ImgRunSpeedMode", "FrmStartSpeed", Qt::Window},
+        {"ImgConfig", "FrmSetting", Qt::Dialog},
     };
     for (const auto &c : cases) {
         MenuFixture fx;
@@ -531,10 +535,14 @@ void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
         QCOMPARE(shownLocks(fx).size(), 4);
         QString openedClass;
         QWidget *owner = nullptr;
+        QWindow *transientParent = nullptr;
+        Qt::WindowType type = Qt::Widget;
         int locksWhileOpen = -1;
         whenModalShows([&](QWidget *w) {
             openedClass = QString::fromLatin1(w->metaObject()->className());
             owner = w->parentWidget();
+            transientParent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+            type = w->windowType();
             locksWhileOpen = shownLocks(fx).size();
             w->close();
             // Written after the window's own close handler, as a board
@@ -545,8 +553,12 @@ void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
         QCOMPARE(openedClass, QString::fromLatin1(c.windowClass));
         QCOMPARE(locksWhileOpen, 4); // the menu lags behind while the window is open
         QCOMPARE(owner, static_cast<QWidget *>(&menu));
+        QCOMPARE(transientParent, menu.windowHandle());
+        QCOMPARE(type, c.windowType);
         QVERIFY2(shownLocks(fx).isEmpty(), c.button);
         QVERIFY2(fx.control(QStringLiteral("lblStatus"))->isVisible(), c.button);
+        // The menu is the active window again, so its tooltips work.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&menu));
     }
 }
 
@@ -564,6 +576,43 @@ void TstFrmMain::aboutTogglesAtTop100()
     fx.clickControl(QStringLiteral("ImgAbout"));
     QVERIFY(!strip->isVisible());
     QCOMPARE(menu.twipsGeometry(strip).topLeft(), QPoint(6800, 100));
+    fx.clickControl(QStringLiteral("ImgAbout"));
+    QVERIFY(strip->isVisible());
+}
+
+void TstFrmMain::doubleClickIsOneClick()
+{
+    // The second press of a double-click is no click: the About button
+    // toggles once, the exit button asks once.
+    MenuFixture fx;
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    auto *picMain = fx.control(QStringLiteral("PicMain"));
+    // What the toolkit delivers for a double-click: press, release, then the
+    // second press followed by its double-click event, and a release.
+    auto doubleClick = [&](const char *name) {
+        const QPointF p = fx.centreOf(QString::fromLatin1(name));
+        const QPointF g = picMain->mapToGlobal(p);
+        const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {
+            {QEvent::MouseButtonPress, Qt::LeftButton},
+            {QEvent::MouseButtonRelease, Qt::NoButton},
+            {QEvent::MouseButtonPress, Qt::LeftButton},
+            {QEvent::MouseButtonDblClick, Qt::LeftButton},
+            {QEvent::MouseButtonRelease, Qt::NoButton},
+        };
+        for (const auto &[type, buttons] : steps) {
+            QMouseEvent e(type, p, g, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(picMain, &e);
+        }
+    };
+    QWidget *strip = fx.control(QStringLiteral("ImgAbout2"));
+    doubleClick("ImgAbout");
+    QVERIFY(strip->isVisible());
+    doubleClick("ImgAbout");
+    QVERIFY(!strip->isVisible());
+    doubleClick("imgEnd");
+    QCOMPARE(fx.rec.exitRequests, 1);
+    // A single click after a double-click is a click again.
     fx.clickControl(QStringLiteral("ImgAbout"));
     QVERIFY(strip->isVisible());
 }
