@@ -79,9 +79,9 @@ Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const
                                                        : QStringLiteral("FrmSpeed"))
                       .arg(number));
     setFont(gameFont(8.25));
-    // No taskbar entry: the board belongs to the game's one menu. Its owner
-    // is the window that opened it, or none for a board opened by the board
-    // before it.
+    // A tool window: no taskbar entry of its own. Its owner is the window
+    // that opened it (the menu, the speed start screen, the speed board
+    // before it), or none for a level board opened by the one before it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     buildControls(design);
 }
