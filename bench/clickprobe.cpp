@@ -64,7 +64,7 @@ double median(std::vector<double> v)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    initialiseGame();
+    const auto services = initialiseGame();
     QTemporaryDir folder;
     static NoLinks noLinks;
     platform::services().programFolder = folder.path();

@@ -6,7 +6,9 @@ packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
   fonts-noto-core fonts-dejavu-core
-  xvfb xauth xdotool x11-utils imagemagick
+  libxcb1-dev
+  xvfb xauth xdotool x11-utils imagemagick python3
+  pulseaudio pulseaudio-utils
 )
 [ "${1:-}" = "--with-tools" ] && packages+=(sox)
 

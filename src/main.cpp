@@ -5,7 +5,8 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    initialiseGame();
+    // The desktop services go before the application object does.
+    const auto services = initialiseGame();
 
     // The menu lives until the program ends; a stamp mismatch ends the
     // program before it is ever shown.

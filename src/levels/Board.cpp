@@ -79,6 +79,10 @@ Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const
                                                        : QStringLiteral("FrmSpeed"))
                       .arg(number));
     setFont(gameFont(8.25));
+    // A tool window: no taskbar entry of its own. Its owner is the window
+    // that opened it (the menu, the speed start screen, the speed board
+    // before it), or none for a level board opened by the one before it.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     buildControls(design);
 }
 
@@ -414,6 +418,12 @@ void Board::closeEvent(QCloseEvent *e)
     // A board that never showed has no dialog result to give; it is closed
     // all the same.
     e->accept();
+}
+
+void Board::showEvent(QShowEvent *e)
+{
+    platform::keepOffTaskbar(this);
+    PictureWindow::showEvent(e);
 }
 
 void Board::resizeEvent(QResizeEvent *e)

@@ -108,6 +108,7 @@ protected:
     void done(int r) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    void showEvent(QShowEvent *e) override;
 
     // Timer value helpers: the texts read back as whole numbers.
     int timerSeconds() const;

@@ -13,6 +13,11 @@
 #include <QSettings>
 #include <QSoundEffect>
 #include <QUrl>
+#include <QWidget>
+
+#ifdef MQ_HAVE_XCB
+#include <xcb/xcb.h>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -174,21 +179,28 @@ Services &services() { return g_services; }
 
 void install(const Services &s) { g_services = s; }
 
-void installRealServices(const QString &version)
+// Every real implementation lives here, owned by the program's main function
+// beside the application object: sound effects and the media backend behind
+// them must be gone before the application object and Qt's own globals are.
+struct RealServices::Parts {
+    explicit Parts(const QString &version) : settings(version) {}
+    DesktopLinkOpener links;
+    EffectSoundPlayer sounds;
+    QtSettingsStore settings;
+    ImmediateExit exitNow;
+    DialogFileChooser files;
+    QtMessageBoxes messages;
+};
+
+RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Parts>(version))
 {
-    static DesktopLinkOpener links;
-    static EffectSoundPlayer sounds;
-    static QtSettingsStore settings(version);
-    static ImmediateExit exitNow;
-    static DialogFileChooser files;
-    static QtMessageBoxes messages;
     Services s;
-    s.links = &links;
-    s.sounds = &sounds;
-    s.settings = &settings;
-    s.exit = &exitNow;
-    s.files = &files;
-    s.messages = &messages;
+    s.links = &m_parts->links;
+    s.sounds = &m_parts->sounds;
+    s.settings = &m_parts->settings;
+    s.exit = &m_parts->exitNow;
+    s.files = &m_parts->files;
+    s.messages = &m_parts->messages;
     if (QScreen *screen = QGuiApplication::primaryScreen())
         s.screenPixels = screen->size();
     else
@@ -201,6 +213,43 @@ MessageBoxes &desktopMessageBoxes()
 {
     static QtMessageBoxes messages;
     return messages;
+}
+
+RealServices::~RealServices()
+{
+    // Nothing may reach the implementations once they are gone.
+    Services &s = services();
+    if (s.sounds == &m_parts->sounds)
+        install(Services{});
+}
+
+void keepOffTaskbar(QWidget *window)
+{
+#ifdef MQ_HAVE_XCB
+    if (!window || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *c = x11 ? x11->connection() : nullptr;
+    if (!c)
+        return;
+    auto atom = [c](const char *name) {
+        xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+            c, xcb_intern_atom(c, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(r);
+        return a;
+    };
+    const xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    const xcb_atom_t state = atom("_NET_WM_STATE");
+    if (skip == XCB_ATOM_NONE || state == XCB_ATOM_NONE)
+        return;
+    // Qt merges the states it manages into what the window holds when it maps.
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state,
+                        XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_flush(c);
+#else
+    Q_UNUSED(window);
+#endif
 }
 
 const QString &applicationTitle()

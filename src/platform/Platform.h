@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
 class QWidget;
 
 namespace platform {
@@ -82,14 +84,32 @@ struct Services {
 };
 
 // The services in force. The game installs the real ones at start
-// (installRealServices); tests install recorders.
+// (RealServices); tests install recorders.
 Services &services();
 void install(const Services &s);
 
-// Real implementations backed by Qt. Must be called after QApplication exists.
+// The real implementations backed by Qt, installed for as long as this object
+// lives. Create it after the application object and let it go before that
+// object does: nothing of Qt may outlive the application.
 // The settings section is "Ver" + version.
-void installRealServices(const QString &version);
+class RealServices {
+public:
+    explicit RealServices(const QString &version);
+    ~RealServices();
+    RealServices(const RealServices &) = delete;
+    RealServices &operator=(const RealServices &) = delete;
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> m_parts;
+};
 
 const QString &applicationTitle(); // "Morvane Quillet"
+
+// Keeps a window that is about to show out of the taskbar. Qt names no such
+// hint for X11, so the window's native state says it there; a Qt::Tool window
+// already has no taskbar button on Windows. Call it before the window maps
+// (from its show event).
+void keepOffTaskbar(QWidget *window);
 
 } // namespace platform

@@ -12,4 +12,11 @@ int resolve(const std::vector<Control> &storedOrder, QPoint p)
     return kContainer;
 }
 
+int resolve(const std::vector<Control> &storedOrder, QPoint p, const QRect &clientArea)
+{
+    if (!clientArea.contains(p))
+        return kNothing;
+    return resolve(storedOrder, p);
+}
+
 } // namespace clickrules

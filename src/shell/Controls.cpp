@@ -173,13 +173,23 @@ QWidget *PictureBox::controlAt(QPoint p) const
         }
         controls.push_back(c);
     }
-    const int index = clickrules::resolve(controls, p);
-    return index == clickrules::kContainer ? nullptr : m_stored[index].data();
+    const int index = clickrules::resolve(controls, p, clientArea());
+    return index < 0 ? nullptr : m_stored[std::size_t(index)].data();
+}
+
+QRect PictureBox::clientArea() const
+{
+    return m_framed ? rect().adjusted(1, 1, -1, -1) : rect();
+}
+
+bool PictureBox::takesClickAt(QPoint p) const
+{
+    return clientArea().contains(p);
 }
 
 void PictureBox::clickAt(QPoint p)
 {
-    if (!isEnabled())
+    if (!isEnabled() || !takesClickAt(p))
         return;
     if (QWidget *target = controlAt(p)) {
         if (auto *area = qobject_cast<ClickArea *>(target))
@@ -211,7 +221,8 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
     }
     const QPoint p = e->position().toPoint();
     m_pressTarget = controlAt(p);
-    m_pressOnBox = !m_pressTarget;
+    // A press on the frame starts no click.
+    m_pressOnBox = !m_pressTarget && takesClickAt(p);
     updatePointer(p, true);
 }
 
@@ -228,6 +239,17 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *e)
     m_pressOnBox = false;
     if (sameTarget && rect().contains(p))
         clickAt(p);
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *e)
+{
+    if (e->button() != Qt::LeftButton) {
+        e->ignore();
+        return;
+    }
+    // The release that follows finds no press to complete.
+    m_pressTarget = nullptr;
+    m_pressOnBox = false;
 }
 
 void PictureBox::mouseMoveEvent(QMouseEvent *e)

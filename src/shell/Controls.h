@@ -109,8 +109,11 @@ public:
                          std::function<void()> onClick = {});
 
     // The control that would take a click at p (widget coordinates), or null
-    // for the box itself.
+    // for the box itself (or for its frame, which nothing takes).
     QWidget *controlAt(QPoint p) const;
+    // Whether a click at p reaches the box or a control in it: anywhere
+    // inside its frame.
+    bool takesClickAt(QPoint p) const;
 
     // The box's own Click (a click that no control takes).
     void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
@@ -122,11 +125,16 @@ protected:
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
+    // The second press of a double-click is a double-click, which no control
+    // of the game handles: no click, no pointer change.
+    void mouseDoubleClickEvent(QMouseEvent *) override;
     void mouseMoveEvent(QMouseEvent *) override;
     bool event(QEvent *) override;
 
 private:
     void updatePointer(QPoint p, bool pressed);
+    // Inside the frame, where the picture and the child controls are.
+    QRect clientArea() const;
 
     QPixmap m_picture;
     QColor m_back;

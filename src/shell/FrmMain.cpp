@@ -3,6 +3,7 @@
 #include "levels/LevelBoard.h"
 #include "platform/Platform.h"
 #include "shell/Assets.h"
+#include "shell/ClockFormat.h"
 #include "shell/Codec.h"
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
@@ -68,14 +69,14 @@ void OpenLink(const QString &address)
         links->open(codec::toCodePage(address));
 }
 
-void initialiseGame()
+std::unique_ptr<platform::RealServices> initialiseGame()
 {
     QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
     // Tahoma where the system has it.
     QApplication::setFont(gameFont());
-    platform::installRealServices(game::version());
     datafiles::passOverFileSizeLimit();
+    return std::make_unique<platform::RealServices>(game::version());
 }
 
 QFont gameFont(qreal pointSize, bool bold, const QString &family)
@@ -320,10 +321,7 @@ bool FrmMain::start()
     setGeometry(0, 0, screen.width(), screen.height());
     setWindowState(windowState() | Qt::WindowMaximized);
     show();
-    // Without a window manager nobody else makes the menu the active window,
-    // and an inactive window shows no tooltips.
-    raise();
-    activateWindow();
+    takeFocusBack();
     activate();
     return true;
 }
@@ -384,12 +382,14 @@ void FrmMain::openLevel(int number)
         LevelBoard board(*this, number, this);
         board.execMaximized();
     }
+    takeFocusBack();
     activate();
 }
 
 void FrmMain::openSpeedMode()
 {
     FrmStartSpeed::open(*this);
+    takeFocusBack();
     activate();
 }
 
@@ -399,12 +399,24 @@ void FrmMain::openSettings()
         FrmSetting dialog(*this);
         dialog.exec();
     }
+    takeFocusBack();
     activate();
+}
+
+void FrmMain::takeFocusBack()
+{
+    // Without a window manager nobody hands the focus back when a window in
+    // front closes, and a window that is not active shows no tooltips.
+    raise();
+    activateWindow();
 }
 
 void FrmMain::tickClock()
 {
-    m_lblTime->setText(QLocale().toString(QTime::currentTime(), QLocale::LongFormat));
+    const QLocale locale;
+    m_lblTime->setText(locale.toString(
+        QTime::currentTime(),
+        clockformat::withoutTimeZone(locale.timeFormat(QLocale::LongFormat))));
 }
 
 void FrmMain::toggleAbout()

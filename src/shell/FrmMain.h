@@ -3,11 +3,15 @@
 // also holds what the other windows take from it: the shared pictures, the
 // version label, the three game sounds and the level gate.
 
+#include "platform/Platform.h"
+
 #include <QFont>
 #include <QHash>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
+
+#include <memory>
 
 class ClickArea;
 class PictureBox;
@@ -20,8 +24,10 @@ class QTimer;
 void OpenLink(const QString &address);
 
 // What the program sets up before its first window: names, the game font for
-// every window (message boxes included) and the real desktop services.
-void initialiseGame();
+// every window (message boxes included) and the real desktop services, which
+// stay installed while the returned object lives. Keep it for the life of the
+// application object and no longer.
+std::unique_ptr<platform::RealServices> initialiseGame();
 
 // The windows' default font: Tahoma where the system has it, otherwise a font
 // that draws Persian within the height of Tahoma's line.
@@ -93,6 +99,8 @@ private:
     void toggleAbout();
     void openWebPage();
     void endProgram();
+    // Makes the menu the active window again.
+    void takeFocusBack();
     void PlayResSound(int resourceNumber);
 
     QPixmap m_windowPicture;

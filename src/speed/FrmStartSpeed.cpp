@@ -176,6 +176,10 @@ void FrmStartSpeed::startRun()
         board.startClock();
         board.execMaximized();
     }
+    // With no window manager to do it, the screen takes the focus back
+    // itself, so that its tooltips and name box work again.
+    raise();
+    activateWindow();
     activate();
 }
 

@@ -28,6 +28,9 @@ ok()   { echo "ok - $*"; passed=$((passed + 1)); }
 fail() { echo "FAIL - $*"; failed=$((failed + 1)); }
 check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
 
+here=$(dirname "$(readlink -f "$0")")
+. "$here/../support/sound_server.sh"
+
 # A display of our own, 1280 x 800.
 exec 5< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
@@ -35,10 +38,20 @@ read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$dispnum"
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
+  [ -n "${sound_events_pid:-}" ] && kill "$sound_events_pid" 2>/dev/null
+  stop_sound_server
   kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# A sound server of our own, so the game's sounds really play; every stream
+# that reaches it is logged.
+start_sound_server || exit 1
+sound_events="$work/sound-events.log"
+pactl subscribe >"$sound_events" 2>&1 &
+sound_events_pid=$!
+sounds_heard() { grep -c "'new' on sink-input" "$sound_events"; }
 
 export XDG_CONFIG_HOME="$work/config"
 export PATH="$work/bin:$PATH"
@@ -54,7 +67,7 @@ wait_end() {
   while kill -0 "$game_pid" 2>/dev/null; do
     n=$((n + 1)); [ $n -gt $(( $1 * 10 )) ] && return 1; sleep 0.1
   done
-  wait "$game_pid" 2>/dev/null; game_pid=""
+  wait "$game_pid" 2>/dev/null; game_status=$?; game_pid=""
   return 0
 }
 wait_window() { xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1 & local w=$!;
@@ -69,6 +82,10 @@ near() { # near "r,g,b" r g b tolerance
   [ $d -le $(( $7 * $7 )) ]
 }
 field_line() { sed -n "$1p" "$save" | tr -d '\r'; }
+# The game's shown windows other than the menu.
+other_windows() { xdotool search --onlyvisible --name "Morvane Quillet" 2>/dev/null | grep -vx "$menu_win"; }
+focused() { xdotool getwindowfocus -f 2>/dev/null; }
+hex() { printf '0x%x' "$1"; }
 
 # The menu artwork (850 x 300) is centred: its top-left on a 1280 x 800 screen.
 MX=215; MY=250
@@ -107,6 +124,11 @@ sleep 1
 check "a fresh progress file after the tampered one" test "$(field_line 4)" = "<l>250252256</l>"
 check "the link page is not opened again" test "$(grep -c 'link/?target=Morvane' "$links")" = 1
 
+menu_win=$(xdotool search --onlyvisible --name "Morvane Quillet" 2>/dev/null | head -1)
+menu_props=$(xprop -id "$menu_win")
+check "the menu has a taskbar entry" eval '! grep -q _NET_WM_STATE_SKIP_TASKBAR <<<"$menu_props"'
+check "the menu has the focus" test "$(focused)" = "$menu_win"
+
 # ---------------------------------------------------------- level 1
 # The board picture (1001 x 530 in a one-pixel frame) is centred: the
 # picture's top-left pixel on a 1280 x 800 screen.
@@ -114,6 +136,12 @@ PX=139; PY=135
 t_before=$(field_line 3)
 click $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
 shot board1-open
+board_win=$(other_windows | head -1)
+board_props=$(xprop -id "${board_win:-0}" 2>/dev/null)
+check "the board has no taskbar entry" grep -q "_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR" <<<"$board_props"
+check "the board opened by the menu is owned by the menu" \
+  grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(hex "$menu_win")\$" <<<"$board_props"
+check "the board covers the screen" grep -q "_NET_WM_STATE_MAXIMIZED_HORZ" <<<"$board_props"
 # Zone 1 of board 1: hot-spot 632,376 41x41, green outline on its edge.
 click $((PX + 652)) $((PY + 396)) 0.6
 shot board1-found
@@ -126,9 +154,17 @@ done
 check "a found difference gets its green outline on the difference" test $green = 1
 near "$(pixel board1-open $((PX + 631)) $((PY + 396)))" 0 192 0 40
 check "no outline before the difference is found" test $? -ne 0
-# A wrong click on the changed half: ten seconds off.
+# A wrong click on the changed half: ten seconds off, and its sound reaches
+# the sound server.
+heard=$(sounds_heard)
 click $((PX + 760)) $((PY + 20)) 0.8
+check "the wrong click's sound was played" test "$(sounds_heard)" -gt "$heard"
+# A click on the picture's frame is no wrong click.
+heard=$(sounds_heard)
+click $((PX + 760)) $((PY - 1)) 0.8
+check "a click on the picture's frame plays nothing" test "$(sounds_heard)" = "$heard"
 click 38 40 1.0                                # imgBack: leave the board
+check "the menu has the focus again after the board" test "$(focused)" = "$menu_win"
 t_after=$(field_line 3)
 check "leaving the board stored the time left" test "$t_after" != "$t_before"
 check "leaving the board kept no level solved" test "$(field_line 4)" = "<l>250252256</l>"
@@ -140,8 +176,14 @@ shot speed-start
 check "the speed start screen created the best-time file" test -f "$speedfile"
 check "best-time file: last time 100" test "$(sed -n 3p "$speedfile" | tr -d '\r')" = "<t>250252257250252256250252256</t>"
 check "best-time file: best time 0" test "$(sed -n 4p "$speedfile" | tr -d '\r')" = "<b>250252256</b>"
+start_props=$(xprop -id "$(other_windows | head -1)" 2>/dev/null)
+check "the speed start screen stays a normal window" \
+  grep -q "_NET_WM_WINDOW_TYPE(ATOM) = .*_NET_WM_WINDOW_TYPE_NORMAL" <<<"$start_props"
+check "the speed start screen is no utility window" \
+  eval '! grep -q "_NET_WM_WINDOW_TYPE_UTILITY" <<<"$start_props"'
 click $((400 + 458)) $((250 + 34)) 0.8         # imgEnd of the start screen
 shot speed-closed
+check "the menu has the focus again after the speed start screen" test "$(focused)" = "$menu_win"
 
 # ---------------------------------------------------------- settings
 convert -size 1280x800 gradient:'#2a7fff-#ff7f2a' "$work/mybg.png"
@@ -163,6 +205,28 @@ fi
 
 click $((MX + 828)) $((MY + 35)) 0.2
 wait_end 5 || fail "exit at the end"
+
+# ------------------------------------------- closed by the window manager
+# A sound still playing when the menu is closed the way a window manager
+# closes it (Alt+F4, log-out): the program ends cleanly and writes nothing.
+start_game
+wait_window "Morvane Quillet" || fail "menu shows for the window-manager close"
+sleep 1
+menu_win=$(xdotool search --onlyvisible --name "Morvane Quillet" 2>/dev/null | head -1)
+click $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
+heard=$(sounds_heard)
+click $((PX + 760)) $((PY + 20)) 0.3           # wrong click: its sound plays on
+click 38 40 0.3                                # back to the menu
+check "a sound was playing at the close" test "$(sounds_heard)" -gt "$heard"
+before=$(md5sum "$save" "$settings"; stat -c %Y "$save" "$settings")
+"$here/wm_delete.py" "$menu_win"
+if wait_end 10; then
+  ok "a window-manager close ends the game"
+  check "the game ended with status 0 (got $game_status)" test "$game_status" = 0
+else
+  fail "a window-manager close ends the game"
+fi
+check "the window-manager close wrote nothing" test "$before" = "$(md5sum "$save" "$settings"; stat -c %Y "$save" "$settings")"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

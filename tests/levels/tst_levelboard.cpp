@@ -48,6 +48,7 @@ private slots:
     void boardFiveTimedOutLeavesOnlyLevelOne();
     void closeHandlerRunsOnce();
     void mouseThroughTheWindowSystem();
+    void doubleClickIsOneClick();
     void everyOutlineSitsOnItsPicture();
 };
 
@@ -176,6 +177,14 @@ void TstLevelBoard::whichClickReachesWhichControl()
         {"out-of-play zone 6 on the left half", [&] { return pic(zoneCentre(b.data(), 6)); }, Outcome::Nothing},
         {"lblCopyRight", [&] { return pic(b.lblCopyRight()->geometry().center() - QPoint(1, 1)); }, Outcome::Nothing},
         {"dividing line", [&] { return pic({500, 300}); }, Outcome::Wrong},
+        {"dividing line, top row", [&] { return pic({500, 0}); }, Outcome::Wrong},
+        {"last column of the picture", [&] { return pic({1000, 300}); }, Outcome::Wrong},
+        {"last row of the picture", [&] { return pic({760, 529}); }, Outcome::Wrong},
+        {"frame above the picture", [&] { return pic({760, -1}); }, Outcome::Nothing},
+        {"frame below the picture", [&] { return pic({760, 530}); }, Outcome::Nothing},
+        {"frame right of the picture", [&] { return pic({1001, 300}); }, Outcome::Nothing},
+        {"frame left of the picture", [&] { return pic({-1, 300}); }, Outcome::Nothing},
+        {"frame's corner", [&] { return pic({1001, 530}); }, Outcome::Nothing},
         {"changed half away from the zones", [&] { return pic(freeChangedPixel(b.data())); }, Outcome::Wrong},
         {"toolbar away from the back arrow", [&] { return win({600, 40}); }, Outcome::Nothing},
         {"toolbar time label", [&] { return win(b.lblTimer2()->geometry().center()); }, Outcome::Nothing},
@@ -266,10 +275,16 @@ void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
     QString seenTimer, seenShown, seenCount, seenTimeInFile;
     bool board1ClosedFirst = false, outlinesHidden = true;
     int seenNumber = 0;
+    QWidget *nextOwner = fx.menu.get();
+    QWindow *nextTransient = fx.menu->windowHandle();
+    Qt::WindowType nextType = Qt::Widget;
     QTimer::singleShot(0, [&] {
         LevelBoard *b2 = activeBoard<LevelBoard>();
         QVERIFY(b2);
         seenNumber = b2->number();
+        nextOwner = b2->parentWidget();
+        nextTransient = b2->windowHandle() ? b2->windowHandle()->transientParent() : nullptr;
+        nextType = b2->windowType();
         board1ClosedFirst = b1.isClosed() && !b1.isVisible();
         seenTimer = b2->lblTimer()->text();
         seenShown = b2->lblTimer2()->text();
@@ -282,6 +297,10 @@ void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
     });
     b1.picMsg()->clickAt(centreOf(b1.imgNext()));
     QCOMPARE(seenNumber, 2);
+    // Opened by Next: no owner, and no taskbar entry either.
+    QCOMPARE(nextOwner, nullptr);
+    QCOMPARE(nextTransient, nullptr);
+    QCOMPARE(nextType, Qt::Tool);
     QVERIFY(board1ClosedFirst);
     QCOMPARE(seenTimeInFile, QStringLiteral("1800"));
     QCOMPARE(seenTimer, QStringLiteral("300"));
@@ -509,7 +528,43 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     b.lblTimer()->setText(QStringLiteral("0"));
     b.checkComplete();
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
+    // Pressed on the frame and released on the picture: no click either.
+    QCOMPARE(observe(b, *fx.rec, [&] {
+                 QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(760, -1));
+                 QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(760, 3));
+             }),
+             Outcome::Nothing);
+
+    b.lblTimer()->setText(QStringLiteral("0"));
+    b.checkComplete();
+    QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
     clickWindow(b.picMsg()->pos() + centreOf(b.imgNext()));
+    QVERIFY(b.isClosed());
+}
+
+void TstLevelBoard::doubleClickIsOneClick()
+{
+    // The second press of a double-click does nothing: a double-click on a
+    // difference finds it without a penalty, one on the picture costs ten
+    // seconds once.
+    BoardFixture fx;
+    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    b.timerMain()->stop();
+    QWindow *window = b.windowHandle();
+    auto doubleClick = [&](QPoint p) { QTest::mouseDClick(window, Qt::LeftButton, {}, p); };
+    const QPoint origin = b.picMain()->pos() + b.picMain()->contentOrigin();
+    QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + zoneCentre(b.data(), 3)); }), Outcome::Find);
+    QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + freeChangedPixel(b.data())); }), Outcome::Wrong);
+    QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + QPoint(100, 100)); }), Outcome::Nothing);
+    QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + zoneCentre(b.data(), 3)); }), Outcome::Wrong);
+    // The next single click counts as ever.
+    QCOMPARE(observe(b, *fx.rec, [&] { QTest::mouseClick(window, Qt::LeftButton, {}, origin + zoneCentre(b.data(), 4)); }),
+             Outcome::Find);
+    // On the toolbar's back arrow the board closes once.
+    doubleClick(centreOf(b.imgBack()));
     QVERIFY(b.isClosed());
 }
 

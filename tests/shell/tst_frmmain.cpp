@@ -5,6 +5,7 @@
 #include "MenuFixture.h"
 
 #include "levels/LevelBoard.h"
+#include "shell/ClockFormat.h"
 #include "shell/Codec.h"
 #include "shell/Controls.h"
 #include "shell/DataFiles.h"
@@ -23,6 +24,7 @@
 #include <QTest>
 #include <QTime>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -88,6 +90,7 @@ private slots:
     void uncoveredStripOfLockedLevelRefuses();
     void activationRunsAfterEachWindowTheMenuOpened();
     void aboutTogglesAtTop100();
+    void doubleClickIsOneClick();
     void exitWritesNothing();
     void linkAreasOpenLinkPage();
     void clockTicks();
@@ -518,10 +521,12 @@ void TstFrmMain::uncoveredStripOfLockedLevelRefuses()
 void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
 {
     // Progress made while a window is open reaches the menu when it closes.
-    const struct { const char *button; const char *windowClass; } cases[] = {
-        {"ImgLevel1", "LevelBoard"},
-        {"ImgRunSpeedMode", "FrmStartSpeed"},
-        {"ImgConfig", "FrmSetting"},
+    // A board has no taskbar entry of its own (a tool window); the speed
+    // start screen and the settings dialog keep their kinds.
+    const struct { const char *button; const char *windowClass; Qt::WindowType windowType; } cases[] = {
+        {"ImgLevel1", "LevelBoard", Qt::Tool},
+        {"ImgRunSpeedMode", "FrmStartSpeed", Qt::Window},
+        {"ImgConfig", "FrmSetting", Qt::Dialog},
     };
     for (const auto &c : cases) {
         MenuFixture fx;
@@ -530,10 +535,14 @@ void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
         QCOMPARE(shownLocks(fx).size(), 4);
         QString openedClass;
         QWidget *owner = nullptr;
+        QWindow *transientParent = nullptr;
+        Qt::WindowType type = Qt::Widget;
         int locksWhileOpen = -1;
         whenModalShows([&](QWidget *w) {
             openedClass = QString::fromLatin1(w->metaObject()->className());
             owner = w->parentWidget();
+            transientParent = w->windowHandle() ? w->windowHandle()->transientParent() : nullptr;
+            type = w->windowType();
             locksWhileOpen = shownLocks(fx).size();
             w->close();
             // Written after the window's own close handler, as a board
@@ -544,8 +553,12 @@ void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
         QCOMPARE(openedClass, QString::fromLatin1(c.windowClass));
         QCOMPARE(locksWhileOpen, 4); // the menu lags behind while the window is open
         QCOMPARE(owner, static_cast<QWidget *>(&menu));
+        QCOMPARE(transientParent, menu.windowHandle());
+        QCOMPARE(type, c.windowType);
         QVERIFY2(shownLocks(fx).isEmpty(), c.button);
         QVERIFY2(fx.control(QStringLiteral("lblStatus"))->isVisible(), c.button);
+        // The menu is the active window again, so its tooltips work.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(&menu));
     }
 }
 
@@ -563,6 +576,43 @@ void TstFrmMain::aboutTogglesAtTop100()
     fx.clickControl(QStringLiteral("ImgAbout"));
     QVERIFY(!strip->isVisible());
     QCOMPARE(menu.twipsGeometry(strip).topLeft(), QPoint(6800, 100));
+    fx.clickControl(QStringLiteral("ImgAbout"));
+    QVERIFY(strip->isVisible());
+}
+
+void TstFrmMain::doubleClickIsOneClick()
+{
+    // The second press of a double-click is no click: the About button
+    // toggles once, the exit button asks once.
+    MenuFixture fx;
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    auto *picMain = fx.control(QStringLiteral("PicMain"));
+    // What the toolkit delivers for a double-click: press, release, then the
+    // second press followed by its double-click event, and a release.
+    auto doubleClick = [&](const char *name) {
+        const QPointF p = fx.centreOf(QString::fromLatin1(name));
+        const QPointF g = picMain->mapToGlobal(p);
+        const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {
+            {QEvent::MouseButtonPress, Qt::LeftButton},
+            {QEvent::MouseButtonRelease, Qt::NoButton},
+            {QEvent::MouseButtonPress, Qt::LeftButton},
+            {QEvent::MouseButtonDblClick, Qt::LeftButton},
+            {QEvent::MouseButtonRelease, Qt::NoButton},
+        };
+        for (const auto &[type, buttons] : steps) {
+            QMouseEvent e(type, p, g, Qt::LeftButton, buttons, Qt::NoModifier);
+            QApplication::sendEvent(picMain, &e);
+        }
+    };
+    QWidget *strip = fx.control(QStringLiteral("ImgAbout2"));
+    doubleClick("ImgAbout");
+    QVERIFY(strip->isVisible());
+    doubleClick("ImgAbout");
+    QVERIFY(!strip->isVisible());
+    doubleClick("imgEnd");
+    QCOMPARE(fx.rec.exitRequests, 1);
+    // A single click after a double-click is a click again.
     fx.clickControl(QStringLiteral("ImgAbout"));
     QVERIFY(strip->isVisible());
 }
@@ -607,10 +657,14 @@ void TstFrmMain::clockTicks()
     FrmMain &menu = fx.newMenu();
     auto *time = fx.control<QLabel>(QStringLiteral("lblTime"));
     QCOMPARE(time->text(), QStringLiteral("time"));
-    const QString before = QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    // The user's long time format, without the time zone.
+    const QString format = clockformat::withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
+    const QString before = QLocale().toString(QTime::currentTime(), format);
     menu.tickClock();
-    const QString after = QLocale().toString(QTime::currentTime(), QLocale::LongFormat);
+    const QString after = QLocale().toString(QTime::currentTime(), format);
     QVERIFY2(time->text() == before || time->text() == after, qPrintable(time->text()));
+    const QString zone = QDateTime::currentDateTime().timeZoneAbbreviation();
+    QVERIFY2(zone.isEmpty() || !time->text().contains(zone), qPrintable(time->text()));
     // The timer drives the same handler.
     time->setText(QStringLiteral("time"));
     QTRY_VERIFY(time->text() != QLatin1String("time"));

@@ -271,6 +271,7 @@ void TestFrmStartSpeed::startRunsFreshBoardThenRefreshes()
     QVERIFY(s);
     s->activate();
     QCOMPARE(text(*s, "lblBestTime"), kUndetermined);
+    s->show();
 
     for (int run = 1; run <= 2; ++run) {
         int number = 0;
@@ -302,6 +303,8 @@ void TestFrmStartSpeed::startRunsFreshBoardThenRefreshes()
         QCOMPARE(text(*s, "lblLastTime"), QStringLiteral("%1 sec.").arg(70 - run));
         QCOMPARE(text(*s, "lblBestTime"), QStringLiteral("%1 sec.").arg(70 - run));
         QCOMPARE(text(*s, "lblBestTimeUSER"), QStringLiteral("%1 sec.").arg(70 - run));
+        // The screen is the active window again, so its tooltips work.
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(s.get()));
     }
 }
 
