@@ -42,6 +42,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    QPixmap m_shown; // the picture at the layout's scale
     bool m_handOnMove = false;
     bool m_handOnPress = false;
     std::function<void()> m_onClick;
@@ -128,6 +129,7 @@ private:
     void updatePointer(QPoint p, bool pressed);
 
     QPixmap m_picture;
+    QPixmap m_shown; // the picture at the layout's scale
     QColor m_back;
     bool m_autoSize = false;
     bool m_framed = false;
