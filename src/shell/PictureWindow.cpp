@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 namespace {
 
@@ -149,6 +150,20 @@ void PictureWindow::keyPressEvent(QKeyEvent *e)
     QDialog::keyPressEvent(e);
 }
 
+void PictureWindow::hideEvent(QHideEvent *e)
+{
+    QDialog::hideEvent(e);
+    // A closed window of the game is not shown again, but the object may live
+    // on: a board closed by its Next button stays on the stack under the
+    // boards that follow. Its native window and screen-sized backing store
+    // are let go as soon as the event that closed it has been handled (a
+    // window shown again would simply get new ones).
+    QTimer::singleShot(0, this, [this] {
+        if (isHidden() && windowHandle())
+            destroy();
+    });
+}
+
 QPixmap playerBackground(const FrmMain *menu)
 {
     auto *settings = platform::services().settings;
@@ -219,6 +234,19 @@ QPixmap decodePicture(QIODevice &file)
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(screen)));
     return screenPicture(reader.read());
 }
+namespace {
+
+// An opaque picture is held at three bytes a pixel, not four: the same
+// colours in three quarters of the memory. The conversion is done in place.
+QPixmap heldPixmap(QImage image)
+{
+    if (!image.hasAlphaChannel() && image.depth() == 32)
+        image = std::move(image).convertToFormat(QImage::Format_RGB888);
+    return QPixmap::fromImage(std::move(image), Qt::NoFormatConversion);
+}
+
+} // namespace
+
 QPixmap tiledPicture(const QString &tilePath, QSize size)
 {
     const QPixmap tile(tilePath);
@@ -227,10 +255,12 @@ QPixmap tiledPicture(const QString &tilePath, QSize size)
     const QSize screen = platform::services().screenPixels;
     if (!screen.isEmpty())
         size = size.boundedTo(screen);
-    QPixmap picture(size);
-    QPainter painter(&picture);
-    painter.drawTiledPixmap(picture.rect(), tile);
-    return picture;
+    QImage picture(size, QImage::Format_RGB32);
+    {
+        QPainter painter(&picture);
+        painter.drawTiledPixmap(picture.rect(), tile);
+    }
+    return heldPixmap(std::move(picture));
 }
 
 QPixmap screenPicture(QImage image)
@@ -240,5 +270,5 @@ QPixmap screenPicture(QImage image)
     const QSize screen = platform::services().screenPixels;
     if (!screen.isEmpty() && (image.width() > screen.width() || image.height() > screen.height()))
         image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(screen)));
-    return QPixmap::fromImage(std::move(image));
+    return heldPixmap(std::move(image));
 }

@@ -32,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void keyPressEvent(QKeyEvent *) override;
+    void hideEvent(QHideEvent *) override;
 
 private:
     QPixmap m_picture;
