@@ -6,7 +6,8 @@
 // entry point; then Next is clicked. Measures, for each board, the time from
 // the click that opens it (the menu's level button, then Next) to its first
 // frame being flushed to the X server, and the process's peak memory (VmHWM)
-// once board 5 has shown.
+// once board 5 has shown. Then board 5 is left through its back arrow and
+// the whole chain of boards closes.
 //
 // Prints one line: "open_ms=a,b,c,d,e hwm_kb=N rss_kb=M"
 
@@ -100,7 +101,9 @@ private:
             std::printf("open_ms=%s hwm_kb=%ld rss_kb=%ld\n", qPrintable(times.join(QLatin1Char(','))),
                         statusKilobytes("VmHWM:"), statusKilobytes("VmRSS:"));
             std::fflush(stdout);
-            std::_Exit(0);
+            // Back to the menu: the chain of boards unwinds.
+            clickAt(board, board->picToolbar()->pos() + board->imgBack()->geometry().center());
+            return;
         }
         board->timerMain()->stop();
         for (int zone : board->data().zonesInPlay()) {
@@ -155,5 +158,6 @@ int main(int argc, char *argv[])
     driver.watch();
     driver.clickedAt = driver.clock.nsecsElapsed();
     clickAt(&menu, level1->mapTo(&menu, level1->rect().center()));
-    return 5;
+    // Returns once board 5 has been left and every board has closed.
+    return driver.openMs.size() == 5 && !QApplication::activeModalWidget() ? 0 : 5;
 }

@@ -153,6 +153,10 @@ void PictureWindow::keyPressEvent(QKeyEvent *e)
 void PictureWindow::hideEvent(QHideEvent *e)
 {
     QDialog::hideEvent(e);
+    // A window that the system hid (minimised) comes back; one the game
+    // closed does not.
+    if (e->spontaneous())
+        return;
     // A closed window of the game is not shown again, but the object may live
     // on: a board closed by its Next button stays on the stack under the
     // boards that follow. Its native window and screen-sized backing store
