@@ -9,7 +9,7 @@
 # here runs in CI.
 #
 #   bench/run-bench-background.sh
-#   RUNS=7 BUILD_DIR=/tmp/mqb bench/run-bench-background.sh
+#   RUNS=7 BUILD_DIR=/tmp/mqb BENCH_DISPLAY=:97 bench/run-bench-background.sh
 set -euo pipefail
 
 SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -35,8 +35,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-DISP=""
-for n in $(seq 91 140); do
+# BENCH_DISPLAY=:N picks the display number; otherwise the first free one.
+DISP="${BENCH_DISPLAY:-}"
+[ -n "$DISP" ] || for n in $(seq 91 140); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then DISP=":$n"; break; fi
 done
 [ -n "$DISP" ] || { echo "no free X display number" >&2; exit 1; }
