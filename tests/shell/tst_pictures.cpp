@@ -109,6 +109,7 @@ private slots:
     void largeJpegs_data();
     void largeJpegs();
     void oneDecodeForEveryWindow();
+    void aClosedBoardLetsItsWindowGo();
     void fitScale_data();
     void fitScale();
     void smallScreenShowsEveryZone_data();
@@ -257,6 +258,27 @@ void TstPictures::oneDecodeForEveryWindow()
     }
     QVERIFY(near(menu.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
     QCOMPARE(menu.backgrounds().decodeCount(), 2);
+}
+
+void TstPictures::aClosedBoardLetsItsWindowGo()
+{
+    // A board closed by Next lives on under the boards that follow; its
+    // screen-sized window buffer must not.
+    MenuFixture fx;
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    LevelBoard board(menu, 1, nullptr);
+    board.timerMain()->stop();
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    QVERIFY(board.windowHandle());
+    board.close();
+    QTRY_VERIFY(!board.windowHandle());
+    QVERIFY(menu.windowHandle());
+    // Shown again, it gets a window again.
+    board.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&board));
+    board.hide();
 }
 
 void TstPictures::fitScale_data()
