@@ -183,11 +183,12 @@ QPixmap playerBackground(const FrmMain *menu)
 
 QPixmap BackgroundPictures::picture(const QString &path)
 {
-    if (path.isEmpty())
-        return {};
     QFile file(path);
-    if (!platform::openRegularFile(file))
+    if (path.isEmpty() || !platform::openRegularFile(file)) {
+        // No picture to keep: the built-in background shows from now on.
+        *this = BackgroundPictures{m_decodes};
         return {};
+    }
     const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
     const qint64 size = file.size();
     const QSize screen = platform::services().screenPixels;

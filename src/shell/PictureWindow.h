@@ -49,6 +49,7 @@ private:
 // Owned by the menu, so it goes before the application does.
 class BackgroundPictures {
 public:
+    explicit BackgroundPictures(int decodes = 0) : m_decodes(decodes) {}
     // The picture at `path` as screenPicture() holds it; null when the path
     // is empty or the file does not load as a picture.
     QPixmap picture(const QString &path);

@@ -258,6 +258,18 @@ void TstPictures::oneDecodeForEveryWindow()
     }
     QVERIFY(near(menu.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
     QCOMPARE(menu.backgrounds().decodeCount(), 2);
+    // Back to the built-in background: the decoded picture is let go.
+    {
+        FrmSetting dialog(menu);
+        dialog.findChild<QLineEdit *>(QStringLiteral("txtImg"))->clear();
+        dialog.accept();
+    }
+    QCOMPARE(menu.windowPicture().cacheKey(), menu.picBG().cacheKey());
+    QVERIFY(menu.backgrounds().picture(QString()).isNull());
+    fx.rec.settings[QStringLiteral("BG")] = path;
+    LevelBoard again(menu, 1, &menu);
+    QVERIFY(near(again.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
+    QCOMPARE(menu.backgrounds().decodeCount(), 3);
 }
 
 void TstPictures::aClosedBoardLetsItsWindowGo()
