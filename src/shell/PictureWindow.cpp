@@ -239,6 +239,7 @@ QPixmap decodePicture(QIODevice &file)
         reader.setClipRect(QRect(QPoint(0, 0), size.boundedTo(screen)));
     return screenPicture(reader.read());
 }
+
 namespace {
 
 // An opaque picture is held at three bytes a pixel, not four: the same
