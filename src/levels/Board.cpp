@@ -279,7 +279,8 @@ void Board::takeToolbarPicture()
 
 void Board::centreBoxes()
 {
-    const QSize screen = platform::services().screenPixels * twips::kPerPixel;
+    const QSize pixels = platform::services().screenPixels;
+    const QSize screen(twips::fromPixels(pixels.width()), twips::fromPixels(pixels.height()));
     const QPoint main = twips::centerOnScreen(m_picMain->twipsSize(), screen);
     m_picMain->setTwipsPos(main.x(), main.y());
     // The message box keeps its design size in twips, which whole pixels
@@ -290,7 +291,7 @@ void Board::centreBoxes()
 
 void Board::placeToolbarLabels()
 {
-    const int w = platform::services().screenPixels.width() * twips::kPerPixel;
+    const int w = twips::fromPixels(platform::services().screenPixels.width());
     m_picToolbar->resize(platform::services().screenPixels.width(), m_picToolbar->height());
     auto setLeft = [](QLabel *l, int left) { l->move(twips::toPixels(left), l->y()); };
     setLeft(m_lblCaptinTime, w - boardlayout::kCaptionOffset);

@@ -11,6 +11,20 @@
 #include <QPalette>
 #include <QToolTip>
 
+namespace {
+
+// A control's picture as it is drawn: the same pixels at the factor 1,
+// otherwise a copy shrunk once to the layout's scale.
+QPixmap shownPicture(const QPixmap &picture)
+{
+    if (picture.isNull() || twips::scale() == 1.0)
+        return picture;
+    return picture.scaled(twips::scaledSize(picture.deviceIndependentSize().toSize()),
+                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+} // namespace
+
 // ---------------------------------------------------------------- ClickArea
 
 ClickArea::ClickArea(QWidget *parent) : QWidget(parent)
@@ -27,6 +41,7 @@ void ClickArea::setTwipsGeometry(int left, int top, int width, int height)
 void ClickArea::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_shown = shownPicture(picture);
     update();
 }
 
@@ -44,10 +59,10 @@ void ClickArea::click()
 
 void ClickArea::paintEvent(QPaintEvent *)
 {
-    if (m_picture.isNull())
+    if (m_shown.isNull())
         return;
     QPainter p(this);
-    p.drawPixmap(0, 0, m_picture);
+    p.drawPixmap(0, 0, m_shown);
 }
 
 // ------------------------------------------------------------- OutlineShape
@@ -113,9 +128,10 @@ QSize PictureBox::twipsSize() const
 void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
-    if (m_autoSize && !m_picture.isNull()) {
+    m_shown = shownPicture(picture);
+    if (m_autoSize && !m_shown.isNull()) {
         const int frame = m_framed ? 2 : 0;
-        resize(m_picture.deviceIndependentSize().toSize() + QSize(frame, frame));
+        resize(m_shown.deviceIndependentSize().toSize() + QSize(frame, frame));
     }
     update();
 }
@@ -205,8 +221,8 @@ void PictureBox::paintEvent(QPaintEvent *)
     QPainter p(this);
     if (m_back.isValid())
         p.fillRect(rect(), m_back);
-    if (!m_picture.isNull())
-        p.drawPixmap(contentOrigin(), m_picture);
+    if (!m_shown.isNull())
+        p.drawPixmap(contentOrigin(), m_shown);
     if (m_framed) {
         p.setPen(QColor(0, 0, 0));
         p.drawRect(rect().adjusted(0, 0, -1, -1));

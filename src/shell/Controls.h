@@ -43,6 +43,7 @@ protected:
 
 private:
     QPixmap m_picture;
+    QPixmap m_shown; // the picture at the layout's scale
     bool m_handOnMove = false;
     bool m_handOnPress = false;
     std::function<void()> m_onClick;
@@ -137,6 +138,7 @@ private:
     QRect clientArea() const;
 
     QPixmap m_picture;
+    QPixmap m_shown; // the picture at the layout's scale
     QColor m_back;
     bool m_autoSize = false;
     bool m_framed = false;

@@ -19,6 +19,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
+#include <QScreen>
 #include <QTime>
 #include <QTimer>
 
@@ -73,6 +74,10 @@ std::unique_ptr<platform::RealServices> initialiseGame()
 {
     QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
     QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    // A screen smaller than the layout draws it smaller, before any window
+    // or font is made.
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        twips::setScale(twips::fitScale(screen->availableSize()));
     // Tahoma where the system has it.
     QApplication::setFont(gameFont());
     datafiles::passOverFileSizeLimit();
@@ -88,12 +93,14 @@ QFont gameFont(qreal pointSize, bool bold, const QString &family)
     // design hold their whole text. The Noto faces only catch what it lacks.
     f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
                    QStringLiteral("Noto Sans Arabic")});
-    f.setPointSizeF(pointSize);
+    f.setPointSizeF(pointSize * twips::scale());
     f.setBold(bold);
     return f;
 }
 
-FrmMain::FrmMain(QWidget *parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+FrmMain::FrmMain(QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
+      m_backgrounds(std::make_unique<BackgroundPictures>())
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(platform::applicationTitle());
@@ -300,7 +307,7 @@ bool FrmMain::load()
     }
 
     // 8. The player's background, when it loads.
-    const QPixmap own = playerBackground();
+    const QPixmap own = playerBackground(this);
     if (!own.isNull())
         setWindowPicture(own);
     return true;

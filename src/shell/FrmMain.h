@@ -13,6 +13,7 @@
 
 #include <memory>
 
+class BackgroundPictures;
 class ClickArea;
 class PictureBox;
 class QLabel;
@@ -60,6 +61,8 @@ public:
     QPixmap picMsgFinish() const;
     // Caption of the hidden label lblVer ("5").
     QString version() const;
+    // The player's background, decoded once and shared by every window.
+    BackgroundPictures &backgrounds() const { return *m_backgrounds; }
 
     // The window's own background picture (the settings dialog sets it).
     void setWindowPicture(const QPixmap &picture);
@@ -118,4 +121,5 @@ private:
     QLabel *m_lblTime = nullptr;
     QTimer *m_timer1 = nullptr;
     QHash<const QWidget *, QRect> m_twips;
+    std::unique_ptr<BackgroundPictures> m_backgrounds;
 };

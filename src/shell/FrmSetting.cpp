@@ -97,7 +97,7 @@ void FrmSetting::unload()
         settings->setValue(QStringLiteral("BG"), path);
     // Only the menu changes now; the other windows read the setting when they
     // next load. A path that does not load leaves the menu as it was.
-    const QPixmap picture = loadPictureFile(path);
+    const QPixmap picture = m_menu.backgrounds().picture(path);
     if (!picture.isNull())
         m_menu.setWindowPicture(picture);
     if (path.isEmpty())

@@ -1,22 +1,71 @@
 #pragma once
 // Places and sizes of controls are kept in twips, 15 to the pixel, as the
 // game's layout tables give them; widgets are placed at the nearest pixel.
+//
+// A screen smaller than the layout needs gets the whole layout drawn smaller
+// by one factor (scale()): every place and size in twips, every picture of a
+// control and every font shrink alike, so the windows fit and each click
+// still lands on the control drawn under it. At the factor 1 a twip is a
+// fifteenth of a pixel exactly.
 
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <algorithm>
 #include <cmath>
 
 namespace twips {
 
 constexpr int kPerPixel = 15;
 
+// The smallest screen, in pixels, on which the layout shows whole at the
+// factor 1: a board's picture in its frame, clear of the toolbar. The menu
+// (850 x 300) and every other window need less.
+constexpr int kLayoutWidth = 1003;
+constexpr int kLayoutHeight = 694;
+
+namespace detail {
+inline double g_scale = 1.0;
+}
+
+// Pixels per fifteen twips: 1 unless the screen is smaller than the layout.
+inline double scale() { return detail::g_scale; }
+// Set once at start, before any window is built.
+inline void setScale(double factor) { detail::g_scale = factor > 0 ? factor : 1.0; }
+
+// The factor that fits the layout on a screen of the given size (the part of
+// the primary screen that windows may use, in the desktop's own pixels):
+// 1 where it fits, else the largest hundredth that does.
+inline double fitScale(QSize available, QSize needed = QSize(kLayoutWidth, kLayoutHeight))
+{
+    if (available.width() <= 0 || available.height() <= 0)
+        return 1.0;
+    const double fit = std::min(double(available.width()) / needed.width(),
+                                double(available.height()) / needed.height());
+    if (fit >= 1.0)
+        return 1.0;
+    return std::max(0.1, std::floor(fit * 100.0) / 100.0);
+}
+
 // Nearest pixel, halves away from zero.
 inline int toPixels(int t)
 {
-    return int(std::lround(double(t) / kPerPixel));
+    return int(std::lround(double(t) * scale() / kPerPixel));
 }
-inline int fromPixels(int px) { return px * kPerPixel; }
+inline int fromPixels(int px)
+{
+    if (scale() == 1.0)
+        return px * kPerPixel;
+    return int(std::lround(double(px) * kPerPixel / scale()));
+}
+// A picture's size as a control shows it.
+inline QSize scaledSize(QSize pixels)
+{
+    if (scale() == 1.0)
+        return pixels;
+    return QSize(int(std::lround(pixels.width() * scale())),
+                 int(std::lround(pixels.height() * scale())));
+}
 
 inline QRect toPixels(int left, int top, int width, int height)
 {
