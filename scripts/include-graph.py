@@ -2,10 +2,12 @@
 """Include graph of src/ by unit (a .h and its .cpp count as one unit).
 
 Prints each unit's dependencies, then every circle (strongly connected group
-of more than one unit, or a unit that includes itself through others).
-Exit status 1 when a circle exists, so it can stand as a check.
+of more than one unit, or a unit that includes itself through others) and,
+with --layers, every include that reaches up to a higher layer. Exit status 1
+when either is found, so it can stand as a check.
 
     scripts/include-graph.py [src-dir] [--dot]
+    scripts/include-graph.py [src-dir] --layers core,platform,ui,windows,main
 """
 import os
 import re
@@ -63,8 +65,34 @@ def circles(graph):
     return out
 
 
+def layer_of(unit, layers):
+    for i, prefix in enumerate(layers):
+        if unit == prefix or unit.startswith(prefix + '/'):
+            return i
+    return None
+
+
+def upward(graph, layers):
+    out = []
+    for u in sorted(graph):
+        lu = layer_of(u, layers)
+        for d in sorted(graph[u]):
+            ld = layer_of(d, layers)
+            if lu is None or ld is None:
+                out.append(f'{u} -> {d} (outside the layers)')
+            elif ld > lu:
+                out.append(f'{u} -> {d}')
+    return out
+
+
 def main():
-    args = [a for a in sys.argv[1:] if not a.startswith('--')]
+    layers = None
+    argv = sys.argv[1:]
+    if '--layers' in argv:
+        i = argv.index('--layers')
+        layers = argv[i + 1].split(',')
+        del argv[i:i + 2]
+    args = [a for a in argv if not a.startswith('--')]
     src = args[0] if args else os.path.join(os.path.dirname(__file__), '..', 'src')
     graph = units(src)
     if '--dot' in sys.argv:
@@ -81,7 +109,10 @@ def main():
         print(f'CIRCLE ({len(group)}): {" ".join(group)}')
     if not found:
         print('no circle')
-    return 1 if found else 0
+    bad = upward(graph, layers) if layers else []
+    for line in bad:
+        print(f'UPWARD: {line}')
+    return 1 if found or bad else 0
 
 
 if __name__ == '__main__':
