@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # Builds the game in Release and measures it under Xvfb (1280 x 800):
-#   - start-up to the first visible menu window, against a bare Qt window
-#     started the same way in the same run (median of RUNS runs each);
+#   - start-up to the menu's first frame, against a bare Qt window with one
+#     Persian label and an empty one, started the same way in the same run
+#     (bench/startup.sh; median of RUNS runs each);
 #   - peak memory (VmHWM) on the menu and with a level board open;
 #   - idle CPU on the menu and on an open level board over IDLE_SECONDS;
 #   - click on a difference -> its outline on screen (bench/clickprobe).
 # Prints one table. Not a test; nothing here runs in CI.
 #
 #   bench/run-bench.sh            # build dir: build-bench beside the sources
-#   RUNS=11 IDLE_SECONDS=20 BUILD_DIR=/tmp/mqb bench/run-bench.sh
+#   RUNS=31 IDLE_SECONDS=20 BUILD_DIR=/tmp/mqb bench/run-bench.sh
 set -euo pipefail
 
 SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$SRC/build-bench}"
-RUNS="${RUNS:-7}"
+RUNS="${RUNS:-15}"
 IDLE_SECONDS="${IDLE_SECONDS:-10}"
 SCREEN_W=1280
 SCREEN_H=800
@@ -85,23 +86,16 @@ time_to_window() {
 
 median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 
-# Warm both up once (file cache, font cache, the progress file's creation).
-time_to_window '^Morvane Quillet$' "$GAME" >/dev/null
-time_to_window '^Morvane Quillet Bare$' "$BARE" >/dev/null
-
-echo "start-up: $RUNS runs each, interleaved ..." >&2
-game_times=()
-bare_times=()
-for _ in $(seq 1 "$RUNS"); do
-    game_times+=("$(time_to_window '^Morvane Quillet$' "$GAME")")
-    bare_times+=("$(time_to_window '^Morvane Quillet Bare$' "$BARE")")
-done
-GAME_MS=$(printf '%s\n' "${game_times[@]}" | median)
-BARE_MS=$(printf '%s\n' "${bare_times[@]}" | median)
-RATIO=$(awk -v g="$GAME_MS" -v b="$BARE_MS" 'BEGIN {printf "%.2f", (b > 0 ? g / b : 0)}')
+# ---- start-up: bench/startup.sh (first frame of the game against a bare
+# window with one Persian label and an empty one, interleaved, median of RUNS) ----
+eval "$(STARTUP_RUNS="$RUNS" GAME="$GAME" BUILD_DIR="$BUILD_DIR" "$SRC/bench/startup.sh")"
+GAME_MS=$game_ms; LABEL_MS=$label_ms; BARE_MS=$bare_ms
+RATIO=$ratio_bare; LABEL_RATIO=$ratio
+read -r -a game_times <<< "$game_runs"; read -r -a bare_times <<< "$bare_runs"
 GAME_MIN=$(printf '%s\n' "${game_times[@]}" | sort -n | head -1)
 BARE_MIN=$(printf '%s\n' "${bare_times[@]}" | sort -n | head -1)
 RATIO_MIN=$(awk -v g="$GAME_MIN" -v b="$BARE_MIN" 'BEGIN {printf "%.2f", (b > 0 ? g / b : 0)}')
+# ---- end of start-up ----
 
 HZ=$(getconf CLK_TCK)
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
@@ -150,6 +144,8 @@ BOARD_MB=$(awk -v k="$BOARD_HWM" 'BEGIN {print k / 1024}')
 printf '\n'
 printf '| measure | goal | result | |\n'
 printf '|---|---|---|---|\n'
+printf '| start-up to the menu'"'"'s first frame, against a bare window with one Persian label (median of %s, interleaved; bench/startup.sh) | <= 1.25 x label window | %s ms vs label window %s ms = %s x | %s |\n' \
+    "$RUNS" "$GAME_MS" "$LABEL_MS" "$LABEL_RATIO" "$(verdict "$LABEL_RATIO" 1.25)"
 printf '| start-up to visible menu (median of %s; fastest run in brackets) | <= 1.5 x bare window | %s ms vs bare %s ms = %s x (%s vs %s ms = %s x) | %s |\n' \
     "$RUNS" "$GAME_MS" "$BARE_MS" "$RATIO" "$GAME_MIN" "$BARE_MIN" "$RATIO_MIN" "$(verdict "$RATIO" 1.5)"
 printf '| peak memory, menu (VmHWM) | <= 60 MB | %s | %s |\n' "$(mb "$MENU_HWM_AFTER")" "$(verdict "$MENU_MB" 60)"
@@ -158,5 +154,5 @@ printf '| idle CPU, menu (%s s) | <= 1 %% | %s %% | %s |\n' "$IDLE_SECONDS" "$ME
 printf '| idle CPU, level board (%s s) | <= 2 %% | %s %% | %s |\n' "$IDLE_SECONDS" "$BOARD_CPU" "$(verdict "$BOARD_CPU" 2)"
 printf '| click on a zone -> outline flushed to X (median / max of %s clicks; outline painted at %s ms median) | <= 16.7 ms | %s / %s ms | %s |\n' \
     "$CLICKS" "$PAINT_MED" "$FLUSH_MED" "$FLUSH_MAX" "$(verdict "${FLUSH_MED:-999}" 16.7)"
-printf '\nstart-up runs (ms): game %s; bare %s\n' "${game_times[*]}" "${bare_times[*]}"
+printf '\nstart-up runs (ms): game %s; label %s; bare %s\n' "$game_runs" "$label_runs" "$bare_runs"
 printf 'machine: %s cores, load average %s\n' "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)"
