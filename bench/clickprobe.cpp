@@ -9,12 +9,12 @@
 //
 // Prints one line: "clicks=N paint_median_ms=.. paint_max_ms=.. flush_median_ms=.. flush_max_ms=.."
 
-#include "levels/LevelBoard.h"
+#include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
-#include "shell/Controls.h"
-#include "shell/FrmMain.h"
-#include "shell/GameConstants.h"
-#include "shell/Twips.h"
+#include "ui/Controls.h"
+#include "windows/shell/FrmMain.h"
+#include "core/shell/GameConstants.h"
+#include "core/shell/Twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -11,11 +11,11 @@
 //
 // Prints one line: "open_ms=a,b,c,d,e hwm_kb=N rss_kb=M"
 
-#include "levels/LevelBoard.h"
+#include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
-#include "shell/Controls.h"
-#include "shell/FrmMain.h"
-#include "shell/Twips.h"
+#include "ui/Controls.h"
+#include "windows/shell/FrmMain.h"
+#include "core/shell/Twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

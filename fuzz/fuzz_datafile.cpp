@@ -2,11 +2,11 @@
 // file and the best-time file, and every reader of the game runs on them -
 // the stamp check, the fields, the board's reading of TimeLeft, the level
 // reached, the start screen's labels and the record rule.
-#include "levels/Countdown.h"
-#include "shell/Codec.h"
-#include "shell/DataFiles.h"
-#include "shell/GameConstants.h"
-#include "speed/SpeedFile.h"
+#include "core/levels/Countdown.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QDate>
 #include <QFile>

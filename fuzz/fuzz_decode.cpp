@@ -1,6 +1,6 @@
 // DecryptString and DecodeField on any text, and the round trip of every
 // value the code page can hold.
-#include "shell/Codec.h"
+#include "core/shell/Codec.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // LeadingNumber, LeadingInt and TextAsNumber on any text, and the stamp
 // comparison on any two texts.
-#include "shell/Codec.h"
-#include "shell/DataFiles.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
 
 #include <cmath>
 #include <cstdint>

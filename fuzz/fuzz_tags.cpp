@@ -2,7 +2,7 @@
 // two zero bytes into opening tag, closing tag and text (without two zero
 // bytes it is all text, read with the stamp's tags). The game always starts
 // at position 1; other starts, some before the text, are tried as well.
-#include "shell/Codec.h"
+#include "core/shell/Codec.h"
 
 #include <QList>
 

@@ -2,8 +2,8 @@
 // writes: both data files as saved, the stored forms of their values, and
 // the texts the readers turn into numbers.
 //   fuzz_seedgen <corpus folder>
-#include "shell/Codec.h"
-#include "shell/DataFiles.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "shell/FrmMain.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QApplication>
 

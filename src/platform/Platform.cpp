@@ -1,6 +1,6 @@
 #include "platform/Platform.h"
 
-#include "shell/Assets.h"
+#include "core/shell/Assets.h"
 
 #include <QAudioDevice>
 #include <QCoreApplication>

@@ -2,14 +2,14 @@
 // A program folder of its own with recorders in place of the desktop, and a
 // loaded main menu for the boards to take their pictures and sounds from.
 
-#include "levels/Board.h"
-#include "levels/BoardData.h"
+#include "windows/levels/Board.h"
+#include "core/levels/BoardData.h"
 #include "platform/RecordingPlatform.h"
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmMain.h"
-#include "shell/Twips.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmMain.h"
+#include "core/shell/Twips.h"
 
 #include "TestFiles.h"
 

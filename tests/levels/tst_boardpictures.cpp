@@ -1,7 +1,7 @@
 #include <QtTest>
 
-#include "levels/BoardData.h"
-#include "shell/Twips.h"
+#include "core/levels/BoardData.h"
+#include "core/shell/Twips.h"
 
 #include <QImage>
 #include <algorithm>

@@ -1,4 +1,4 @@
-#include "levels/Countdown.h"
+#include "core/levels/Countdown.h"
 
 #include <QtTest>
 

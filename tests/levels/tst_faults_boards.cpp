@@ -3,10 +3,10 @@
 
 #include "BoardFixture.h"
 
-#include "levels/LevelBoard.h"
-#include "shell/GameConstants.h"
-#include "speed/SpeedBoard.h"
-#include "speed/SpeedFile.h"
+#include "windows/levels/LevelBoard.h"
+#include "core/shell/GameConstants.h"
+#include "windows/speed/SpeedBoard.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "BoardFixture.h"
 #include "ScreenShots.h"
 
-#include "levels/LevelBoard.h"
+#include "windows/levels/LevelBoard.h"
 
 namespace {
 

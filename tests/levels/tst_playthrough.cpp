@@ -7,8 +7,8 @@
 #include "MenuFixture.h"
 #include "ScreenShots.h"
 
-#include "levels/Countdown.h"
-#include "levels/LevelBoard.h"
+#include "core/levels/Countdown.h"
+#include "windows/levels/LevelBoard.h"
 
 #include <QPointer>
 

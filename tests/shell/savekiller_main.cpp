@@ -7,8 +7,8 @@
 //     sets the program up as the game does, then saves once with no room
 //     left under the file-size limit and prints "saved" or "not saved".
 #include "platform/Platform.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmMain.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QApplication>
 

@@ -1,6 +1,6 @@
 // The menu clock's format: the user's long time format without its time zone.
 
-#include "shell/ClockFormat.h"
+#include "core/shell/ClockFormat.h"
 
 #include <QDateTime>
 #include <QLocale>

@@ -2,8 +2,8 @@
 #include "TestFiles.h"
 
 #include "platform/RecordingPlatform.h"
-#include "shell/Codec.h"
-#include "shell/DataFiles.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
 
 #include <QtTest>
 

@@ -5,14 +5,14 @@
 #include "MenuFixture.h"
 #include "SpecialFiles.h"
 
-#include "levels/LevelBoard.h"
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/Twips.h"
-#include "speed/FrmStartSpeed.h"
-#include "speed/SpeedBoard.h"
-#include "speed/SpeedFile.h"
+#include "windows/levels/LevelBoard.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/Twips.h"
+#include "windows/speed/FrmStartSpeed.h"
+#include "windows/speed/SpeedBoard.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -2,7 +2,7 @@
 
 #include "MenuFixture.h"
 
-#include "shell/FrmERR.h"
+#include "ui/FrmERR.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -4,15 +4,15 @@
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
 
-#include "levels/LevelBoard.h"
-#include "shell/ClockFormat.h"
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmSetting.h"
-#include "shell/GameConstants.h"
-#include "shell/Twips.h"
-#include "speed/FrmStartSpeed.h"
+#include "windows/levels/LevelBoard.h"
+#include "core/shell/ClockFormat.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmSetting.h"
+#include "core/shell/GameConstants.h"
+#include "core/shell/Twips.h"
+#include "windows/speed/FrmStartSpeed.h"
 
 #include <QApplication>
 #include <QDateTime>

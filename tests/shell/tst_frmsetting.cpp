@@ -1,10 +1,10 @@
 #include "MenuFixture.h"
 #include "ScreenShots.h"
 
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmSetting.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmSetting.h"
 
 #include <QDir>
 #include <QLabel>

@@ -4,16 +4,16 @@
 
 #include "ExpectedTexts.h"
 
-#include "levels/Countdown.h"
-#include "levels/LevelBoard.h"
+#include "core/levels/Countdown.h"
+#include "windows/levels/LevelBoard.h"
 #include "platform/RecordingPlatform.h"
-#include "shell/Controls.h"
-#include "shell/FrmERR.h"
-#include "shell/FrmMain.h"
-#include "shell/FrmSetting.h"
-#include "speed/FrmStartSpeed.h"
-#include "speed/SpeedBoard.h"
-#include "speed/SpeedFile.h"
+#include "ui/Controls.h"
+#include "ui/FrmERR.h"
+#include "windows/shell/FrmMain.h"
+#include "windows/shell/FrmSetting.h"
+#include "windows/speed/FrmStartSpeed.h"
+#include "windows/speed/SpeedBoard.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QImage>
 #include <QLabel>

@@ -7,8 +7,8 @@
 #include "ScreenShots.h"
 
 #include "platform/Platform.h"
-#include "shell/Controls.h"
-#include "shell/FrmMain.h"
+#include "ui/Controls.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -5,15 +5,15 @@
 
 #include "MenuFixture.h"
 
-#include "levels/LevelBoard.h"
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmSetting.h"
-#include "shell/PictureWindow.h"
-#include "shell/Twips.h"
-#include "speed/FrmStartSpeed.h"
-#include "speed/SpeedBoard.h"
+#include "windows/levels/LevelBoard.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmSetting.h"
+#include "ui/PictureWindow.h"
+#include "core/shell/Twips.h"
+#include "windows/speed/FrmStartSpeed.h"
+#include "windows/speed/SpeedBoard.h"
 
 #include <QElapsedTimer>
 #include <QFile>

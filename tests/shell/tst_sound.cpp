@@ -5,8 +5,8 @@
 
 #include "MenuFixture.h"
 
-#include "levels/LevelBoard.h"
-#include "shell/GameConstants.h"
+#include "windows/levels/LevelBoard.h"
+#include "core/shell/GameConstants.h"
 
 #include <QLabel>
 #include <QProcess>

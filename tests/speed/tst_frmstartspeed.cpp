@@ -2,14 +2,14 @@
 #include "MenuFixture.h"
 #include "ScreenShots.h"
 
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/GameConstants.h"
-#include "speed/FrmStartSpeed.h"
-#include "speed/RecordLink.h"
-#include "speed/SpeedBoard.h"
-#include "speed/SpeedFile.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
+#include "windows/speed/FrmStartSpeed.h"
+#include "core/speed/RecordLink.h"
+#include "windows/speed/SpeedBoard.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -6,11 +6,11 @@
 #include "MenuFixture.h"
 #include "ScreenShots.h"
 
-#include "levels/LevelBoard.h"
-#include "speed/FrmStartSpeed.h"
-#include "speed/RecordLink.h"
-#include "speed/SpeedBoard.h"
-#include "speed/SpeedFile.h"
+#include "windows/levels/LevelBoard.h"
+#include "windows/speed/FrmStartSpeed.h"
+#include "core/speed/RecordLink.h"
+#include "windows/speed/SpeedBoard.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -1,8 +1,8 @@
 // The start screen's times: 100 minus the stored seconds left, in plain
 // decimal digits whatever the stored number.
 
-#include "speed/ShownTime.h"
-#include "speed/SpeedFile.h"
+#include "core/speed/ShownTime.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QtTest>
 

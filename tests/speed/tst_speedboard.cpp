@@ -1,6 +1,6 @@
 #include "../levels/BoardFixture.h"
 
-#include "speed/SpeedBoard.h"
+#include "windows/speed/SpeedBoard.h"
 
 class TstSpeedBoard : public QObject {
     Q_OBJECT

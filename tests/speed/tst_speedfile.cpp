@@ -1,11 +1,11 @@
 #include "ExpectedTexts.h"
 
 #include "platform/RecordingPlatform.h"
-#include "shell/Codec.h"
-#include "shell/DataFiles.h"
-#include "shell/GameConstants.h"
-#include "speed/RecordLink.h"
-#include "speed/SpeedFile.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
+#include "core/speed/RecordLink.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QtTest>
 

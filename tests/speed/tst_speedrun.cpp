@@ -1,8 +1,8 @@
 #include "../levels/BoardFixture.h"
 #include "ScreenShots.h"
 
-#include "speed/SpeedBoard.h"
-#include "speed/SpeedFile.h"
+#include "windows/speed/SpeedBoard.h"
+#include "core/speed/SpeedFile.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "MenuFixture.h"
 
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
 
 #include <QDateTime>
 #include <QFileInfo>

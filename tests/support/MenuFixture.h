@@ -6,7 +6,7 @@
 #include "TestFiles.h"
 
 #include "platform/RecordingPlatform.h"
-#include "shell/FrmMain.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 #include "Scenes.h"
 
 #include "Draw.h"
-#include "shell/Twips.h"
+#include "core/shell/Twips.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -4,7 +4,7 @@
 // drawing inside the zones' areas only (hot-spot and outline both), and each
 // change is drawn to fit its area with a pixel to spare where it can.
 
-#include "levels/BoardData.h"
+#include "core/levels/BoardData.h"
 
 #include <QPainter>
 #include <QRectF>

@@ -8,8 +8,8 @@
 // (yellow) drawn over it, for checking by eye.
 
 #include "Scenes.h"
-#include "levels/BoardData.h"
-#include "shell/Twips.h"
+#include "core/levels/BoardData.h"
+#include "core/shell/Twips.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,8 +1,8 @@
-#include "shell/PictureWindow.h"
+#include "ui/PictureWindow.h"
 
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
-#include "shell/FrmMain.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QFile>
 #include <QImageReader>

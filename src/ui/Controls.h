@@ -4,7 +4,7 @@
 // transparent click areas laid over drawn buttons (optionally showing a
 // picture, like the level locks), and outline shapes.
 
-#include "shell/ClickRules.h"
+#include "core/shell/ClickRules.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/ClickRules.h"
+#include "core/shell/ClickRules.h"
 
 namespace clickrules {
 

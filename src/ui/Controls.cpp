@@ -1,6 +1,6 @@
-#include "shell/Controls.h"
+#include "ui/Controls.h"
 
-#include "shell/Twips.h"
+#include "core/shell/Twips.h"
 
 #include <QApplication>
 #include <QFontMetrics>

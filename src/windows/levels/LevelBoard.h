@@ -3,7 +3,7 @@
 // countdown that the progress file carries from board to board and from one
 // run of the program to the next.
 
-#include "levels/Board.h"
+#include "windows/levels/Board.h"
 
 class LevelBoard : public Board {
     Q_OBJECT

@@ -1,7 +1,7 @@
-#include "speed/ShownTime.h"
+#include "core/speed/ShownTime.h"
 
-#include "shell/Codec.h"
-#include "shell/GameConstants.h"
+#include "core/shell/Codec.h"
+#include "core/shell/GameConstants.h"
 
 #include <QRegularExpression>
 

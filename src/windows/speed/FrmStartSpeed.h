@@ -1,7 +1,7 @@
 #pragma once
 // The speed challenge's start screen: the last and the best time, the start
 // of a run, and the name panel that sends the best time to the maker's site.
-#include "shell/PictureWindow.h"
+#include "ui/PictureWindow.h"
 
 class ClickArea;
 class PictureBox;

@@ -1,7 +1,7 @@
-#include "levels/Countdown.h"
+#include "core/levels/Countdown.h"
 
-#include "shell/Codec.h"
-#include "shell/GameConstants.h"
+#include "core/shell/Codec.h"
+#include "core/shell/GameConstants.h"
 
 #include <algorithm>
 #include <cmath>

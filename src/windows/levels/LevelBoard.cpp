@@ -1,11 +1,11 @@
-#include "levels/LevelBoard.h"
+#include "windows/levels/LevelBoard.h"
 
-#include "levels/Countdown.h"
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmMain.h"
-#include "shell/GameConstants.h"
+#include "core/levels/Countdown.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmMain.h"
+#include "core/shell/GameConstants.h"
 
 #include <QLabel>
 #include <QTimer>

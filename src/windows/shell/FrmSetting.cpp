@@ -1,12 +1,12 @@
-#include "shell/FrmSetting.h"
+#include "windows/shell/FrmSetting.h"
 
 #include "platform/Platform.h"
-#include "shell/Assets.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmMain.h"
-#include "shell/PictureWindow.h"
-#include "shell/Twips.h"
+#include "core/shell/Assets.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmMain.h"
+#include "ui/PictureWindow.h"
+#include "core/shell/Twips.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,4 +1,4 @@
-#include "shell/Codec.h"
+#include "core/shell/Codec.h"
 
 #include <QHash>
 

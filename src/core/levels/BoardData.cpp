@@ -1,4 +1,4 @@
-#include "levels/BoardData.h"
+#include "core/levels/BoardData.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "shell/ClockFormat.h"
+#include "core/shell/ClockFormat.h"
 
 namespace clockformat {
 

@@ -9,8 +9,8 @@
 // differences left in lblBaghi, each read back as a leading number at every
 // use.
 
-#include "levels/BoardData.h"
-#include "shell/PictureWindow.h"
+#include "core/levels/BoardData.h"
+#include "ui/PictureWindow.h"
 
 #include <QColor>
 #include <QMap>

@@ -1,16 +1,16 @@
-#include "speed/FrmStartSpeed.h"
+#include "windows/speed/FrmStartSpeed.h"
 
 #include "platform/Platform.h"
-#include "shell/Assets.h"
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmMain.h"
-#include "shell/GameConstants.h"
-#include "shell/Twips.h"
-#include "speed/RecordLink.h"
-#include "speed/SpeedBoard.h"
-#include "speed/SpeedFile.h"
+#include "core/shell/Assets.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmMain.h"
+#include "core/shell/GameConstants.h"
+#include "core/shell/Twips.h"
+#include "core/speed/RecordLink.h"
+#include "windows/speed/SpeedBoard.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,8 +1,8 @@
-#include "shell/DataFiles.h"
+#include "core/shell/DataFiles.h"
 
 #include "platform/Platform.h"
-#include "shell/Codec.h"
-#include "shell/GameConstants.h"
+#include "core/shell/Codec.h"
+#include "core/shell/GameConstants.h"
 
 #include <QDate>
 #include <QFile>

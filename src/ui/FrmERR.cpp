@@ -1,7 +1,7 @@
-#include "shell/FrmERR.h"
+#include "ui/FrmERR.h"
 
 #include "platform/Platform.h"
-#include "shell/FrmMain.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -1,14 +1,14 @@
-#include "levels/Board.h"
+#include "windows/levels/Board.h"
 
-#include "levels/Countdown.h"
+#include "core/levels/Countdown.h"
 #include "platform/Platform.h"
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/FrmMain.h"
-#include "shell/GameConstants.h"
-#include "shell/Twips.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "windows/shell/FrmMain.h"
+#include "core/shell/GameConstants.h"
+#include "core/shell/Twips.h"
 
-#include "shell/FrmERR.h"
+#include "ui/FrmERR.h"
 
 #include <QCloseEvent>
 #include <QFont>

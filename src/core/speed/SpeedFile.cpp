@@ -1,9 +1,9 @@
-#include "speed/SpeedFile.h"
+#include "core/speed/SpeedFile.h"
 
-#include "shell/Codec.h"
-#include "shell/DataFiles.h"
-#include "shell/GameConstants.h"
-#include "speed/ShownTime.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
+#include "core/speed/ShownTime.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 // 100-second clock that each solved board hands to the next. It shows the
 // level board's picture and zones and stores nothing but a finished run.
 
-#include "levels/Board.h"
+#include "windows/levels/Board.h"
 
 class SpeedBoard : public Board {
     Q_OBJECT

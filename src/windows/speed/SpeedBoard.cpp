@@ -1,11 +1,11 @@
-#include "speed/SpeedBoard.h"
+#include "windows/speed/SpeedBoard.h"
 
-#include "shell/Codec.h"
-#include "shell/Controls.h"
-#include "shell/DataFiles.h"
-#include "shell/FrmMain.h"
-#include "shell/GameConstants.h"
-#include "speed/SpeedFile.h"
+#include "core/shell/Codec.h"
+#include "ui/Controls.h"
+#include "core/shell/DataFiles.h"
+#include "windows/shell/FrmMain.h"
+#include "core/shell/GameConstants.h"
+#include "core/speed/SpeedFile.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,7 +1,7 @@
-#include "speed/RecordLink.h"
+#include "core/speed/RecordLink.h"
 
-#include "shell/Codec.h"
-#include "shell/GameConstants.h"
+#include "core/shell/Codec.h"
+#include "core/shell/GameConstants.h"
 
 QByteArray RecordLink(const QString &version, const QString &bestTimeShown, const QString &name)
 {
