@@ -3,7 +3,7 @@
 #include "core/levels/Countdown.h"
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
-#include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmMain.h"
 #include "core/shell/GameConstants.h"
 
@@ -22,12 +22,6 @@ Board::Design levelDesign()
     return d;
 }
 
-int levelReachedNumber()
-{
-    return LeadingInt(ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
-                                    QStringLiteral("</l>")));
-}
-
 } // namespace
 
 LevelBoard::LevelBoard(FrmMain &menu, int number, QWidget *owner)
@@ -43,9 +37,7 @@ void LevelBoard::Load()
     takeToolbarPicture();
     centreBoxes();
     placeToolbarLabels();
-    const QString timeLeft = ReadDataField(datafiles::progressFilePath(), QStringLiteral("<t>"),
-                                           QStringLiteral("</t>"));
-    setTimerSeconds(secondsFromTimeLeft(timeLeft));
+    setTimerSeconds(gameProgress().secondsLeft());
     lblTimer2()->setText(CountdownText(lblTimer()->text()));
     applyBackgroundStep2();
 }
@@ -64,26 +56,25 @@ void LevelBoard::checkComplete()
         timerCheckComplete()->stop(); // this tick still runs to its end
         menu().SndEND();
         showMessage(number() < 5 ? menu().picMsgOK() : menu().picMsgFinish());
-        const int reached = levelReachedNumber();
+        Progress progress = gameProgress();
+        const int reached = progress.levelReachedRounded();
         if (reached < number())
-            WriteProgressFile(QString::number(qint64(timerSeconds()) * 6),
-                              QString::number(reached + 1));
+            progress.write(timerSeconds(), QString::number(reached + 1));
     }
     if (LeadingNumber(lblTimer()->text()) > 0)
         return;
     // Time is up, also when the same tick found the board solved: the
     // progress starts again from level 1.
     showTimeUp();
-    ResetProgress();
+    gameProgress().reset();
 }
 
 void LevelBoard::onUnload()
 {
     if (timerSeconds() == 0)
         return; // timed out: the reset stays as written
-    const QString reached = ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
-                                          QStringLiteral("</l>"));
-    WriteProgressFile(QString::number(qint64(timerSeconds()) * 6), reached);
+    Progress progress = gameProgress();
+    progress.write(timerSeconds(), progress.levelReachedText());
 }
 
 void LevelBoard::imagBackClick()

@@ -7,6 +7,7 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
 #include "ui/PictureWindow.h"
@@ -32,8 +33,7 @@ const QString kNotReached = QStringLiteral(".شما هنوز به اين مرح�
 // number of the stored field, so an unreadable field counts as 0.
 double storedLevelReached()
 {
-    return LeadingNumber(ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
-                                       QStringLiteral("</l>")));
+    return gameProgress().levelReached();
 }
 
 // The boards' toolbar and message pictures are needed only once a board
@@ -284,13 +284,13 @@ bool FrmMain::load()
     moveTwips(m_lblTime, screenTwips.width() - 3400, screenTwips.height() - 300);
 
     // 4. A first start creates the progress file.
-    const QString progress = datafiles::progressFilePath();
-    if (!QFile::exists(progress))
-        ResetProgress();
+    Progress progress = gameProgress();
+    if (!progress.exists())
+        progress.reset();
 
     // 5. A progress file changed behind the game's back is thrown away and
     // the game ends before it is ever seen.
-    if (!CheckFileStamp(progress)) {
+    if (!progress.checkStamp()) {
         if (s.exit)
             s.exit->endNow();
         return false;
@@ -301,9 +301,10 @@ bool FrmMain::load()
 
     // 7. The link page once per user; a store that cannot keep the answer
     // brings the page up again next time.
-    if (s.settings && s.settings->value(QStringLiteral("Install")) != QLatin1String("Yes")) {
+    GameSettings settings = gameSettings();
+    if (settings.available() && !settings.linkPageSeen()) {
         OpenLink(game::linkPage());
-        s.settings->setValue(QStringLiteral("Install"), QStringLiteral("Yes"));
+        settings.setLinkPageSeen();
     }
 
     // 8. The player's background, when it loads.

@@ -2,7 +2,6 @@
 
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
-#include "core/shell/DataFiles.h"
 #include "windows/shell/FrmMain.h"
 #include "core/shell/GameConstants.h"
 #include "core/speed/SpeedFile.h"
@@ -111,12 +110,12 @@ void SpeedBoard::endOfRun()
     timerCheckComplete()->stop();
     menu().SndEND();
     showMessage(menu().picMsgFinish());
-    const QString oldBest =
-        ReadDataField(datafiles::speedFilePath(), QStringLiteral("<b>"), QStringLiteral("</b>"));
+    BestTimes times = gameBestTimes();
+    const QString oldBest = times.best();
     const QString time = lblTimer()->text();
     const bool record = speed::isSpeedRecord(time, oldBest);
     // A failed write does not keep the record from showing.
-    WriteSpeedFile(time, record ? time : oldBest);
+    times.write(time, record ? time : oldBest);
     if (record) {
         m_lblRecored->show();
         m_timerFlashRecord->start();
