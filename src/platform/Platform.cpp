@@ -2,17 +2,22 @@
 
 #include "shell/Assets.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QUrl>
+
+#ifdef Q_OS_WIN
+#include "platform/SoundPlayerWin.h"
+#else
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
+#endif
 
 #include <array>
 #include <cstdio>
@@ -32,6 +37,7 @@ public:
     }
 };
 
+#ifndef Q_OS_WIN
 // One player for the whole program: the three sounds are loaded once and
 // starting one stops whichever is playing, so sounds never overlap.
 class EffectSoundPlayer : public SoundPlayer {
@@ -90,6 +96,7 @@ private:
     bool m_available = false;
     std::array<std::unique_ptr<QSoundEffect>, 3> m_effects;
 };
+#endif
 
 class QtSettingsStore : public SettingsStore {
 public:
@@ -162,7 +169,11 @@ void install(const Services &s) { g_services = s; }
 void installRealServices(const QString &version)
 {
     static DesktopLinkOpener links;
+#ifdef Q_OS_WIN
+    static WinSoundPlayer sounds;
+#else
     static EffectSoundPlayer sounds;
+#endif
     static QtSettingsStore settings(version);
     static ImmediateExit exitNow;
     static DialogFileChooser files;

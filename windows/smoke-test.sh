@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# Plays the packed Windows game under Wine in a private X display and checks what a
+# player would see first: the menu, the progress file beside the exe, the settings in
+# the registry, board 1 with a found difference, and the exit button.
+#   windows/smoke-test.sh ZIP [BUILD_DIR]
+# MQ_LINUX_GAME may name a Linux build of the game: the progress file of its fresh start
+# is then the reference for the one the Windows game writes.
+# With BUILD_DIR (the cross-built game's build folder) the Windows unit tests in it
+# run under Wine as well. Screenshots go to $MQ_SMOKE_SHOTS (default: beside the zip,
+# in smoke-shots/). Every wait is bounded; the whole run takes a few minutes.
+set -uo pipefail
+
+zip=$(readlink -f "$1")
+build_dir=${2:+$(readlink -f "$2")}
+shots=${MQ_SMOKE_SHOTS:-$(dirname "$zip")/smoke-shots}
+wine=${WINE:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
+wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
+
+work=$(mktemp -d /tmp/mq-wine.XXXXXX)
+# A folder name with Persian letters and a space: the game must find its data beside
+# the exe wherever the player extracts it.
+app="$work/بازی مروان"
+mkdir -p "$app" "$shots"
+rm -f "$shots"/*.png
+
+passed=0
+failed=0
+ok()   { echo "ok - $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL - $*"; failed=$((failed + 1)); }
+check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
+
+export WINEPREFIX="$work/prefix"
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No Mono or Gecko installer prompts; links do not leave the test for a browser.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winebrowser.exe=d"
+# Wine hands QT_* variables on only under these names.
+export WINEQT_FORCE_STDERR_LOGGING=1
+unset QT_QPA_PLATFORM
+
+exec 5< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$dispnum"
+cleanup() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
+  "$wineserver" -k 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+echo "== preparing a Wine prefix"
+t0=$(date +%s)
+timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+"$wineserver" -w
+# Wine's own fonts have no Persian letters; the player's Windows has Tahoma and Arial.
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+echo "   prefix ready in $(( $(date +%s) - t0 )) s"
+
+(cd "$app" && unzip -q "$zip") || { echo "cannot unpack $zip"; exit 1; }
+exe=$(find "$app" -name morvane-quillet.exe | head -n1)
+[ -n "$exe" ] || { echo "no morvane-quillet.exe in the zip"; exit 1; }
+dir=$(dirname "$exe")
+save="$dir/SaveGame5.sav"
+
+start_game() {
+  # Started from another folder: the data files must still land beside the exe.
+  (cd "$work" && exec "$wine" "$exe") >>"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+wait_end() {
+  local n=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    n=$((n + 1)); [ $n -gt $(( $1 * 10 )) ] && return 1; sleep 0.1
+  done
+  wait "$game_pid" 2>/dev/null; game_pid=""
+}
+wait_window() {
+  local n=0
+  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    n=$((n + 1)); [ $n -gt $(( $2 * 5 )) ] && return 1; sleep 0.2
+  done
+}
+wait_file() { local n=0; until [ -s "$1" ]; do n=$((n + 1)); [ $n -gt $(( $2 * 5 )) ] && return 1; sleep 0.2; done; }
+click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep "${3:-0.5}"; }
+shot() { import -window root "$shots/$1.png" 2>/dev/null; }
+pixel() { convert "$shots/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:; }
+near() { # near "r,g,b" r g b tolerance
+  local IFS=,; set -- $1 "$2" "$3" "$4" "$5"
+  local d=$(( ($1-$4)*($1-$4) + ($2-$5)*($2-$5) + ($3-$6)*($3-$6) ))
+  [ $d -le $(( $7 * $7 )) ]
+}
+field_line() { sed -n "$1p" "$save" | tr -d '\r'; }
+
+# What a fresh start writes on Linux; the stamp and lock lines depend on the moment.
+ref=("[Morvane Quillet - http://www.example.com]" "" \
+     "<t>250253249250253248250253250250252256</t>" "<l>250252256</l>")
+if [ -n "${MQ_LINUX_GAME:-}" ] && [ -x "$MQ_LINUX_GAME" ]; then
+  # A Linux build at hand is the better reference: run it once in a folder of its own.
+  mkdir -p "$work/linux/app" "$work/linux/config" "$work/linux/bin"
+  cp "$MQ_LINUX_GAME" "$work/linux/app/"
+  printf '#!/bin/sh\n' > "$work/linux/bin/xdg-open"; chmod +x "$work/linux/bin/xdg-open"
+  (cd "$work/linux" && PATH="$PWD/bin:$PATH" XDG_CONFIG_HOME="$PWD/config" QT_QPA_PLATFORM=offscreen \
+     timeout 5 "app/$(basename "$MQ_LINUX_GAME")" >/dev/null 2>&1)
+  if [ -s "$work/linux/app/SaveGame5.sav" ]; then
+    mapfile -t ref < <(tr -d '\r' < "$work/linux/app/SaveGame5.sav")
+    echo "   reference lines from $MQ_LINUX_GAME"
+  fi
+fi
+
+# The menu artwork (850 x 300) is centred on the 1280 x 800 screen.
+MX=215; MY=250
+# Board 1's picture (1001 x 530 in a one-pixel frame), centred.
+PX=139; PY=135
+
+echo "== the game under Wine"
+t0=$(date +%s)
+start_game
+if wait_window "Morvane Quillet" 60; then
+  ok "menu window shows ($(( $(date +%s) - t0 )) s)"
+else
+  fail "menu window shows"; cat "$work/game.log"; exit 1
+fi
+sleep 2
+shot menu
+geom=$(xdotool search --onlyvisible --name "Morvane Quillet" getwindowgeometry 2>/dev/null | tr '\n' ' ')
+check "menu window covers the screen ($geom)" grep -q "1280x800" <<<"$geom"
+check "menu artwork drawn (not a blank window)" \
+  test "$(convert "$shots/menu.png" -crop 850x300+$MX+$MY -format '%[fx:standard_deviation>0.05]' info:)" = 1
+
+wait_file "$save" 10
+check "SaveGame5.sav beside the exe" test -f "$save"
+check "SaveGame5.sav has five CR LF lines" \
+  test "$(grep -c $'\r$' "$save" 2>/dev/null)" = 5 -a "$(wc -l < "$save" 2>/dev/null)" = 5
+check "line 1: the banner, as on Linux" test "$(field_line 1)" = "${ref[0]}"
+check "line 2: a stamp" grep -qE '^<d>[0-9]+</d>$' <<<"$(field_line 2)"
+check "line 3: 540 seconds, as on Linux" test "$(field_line 3)" = "${ref[2]}"
+check "line 4: no level solved, as on Linux" test "$(field_line 4)" = "${ref[3]}"
+check "line 5: a lock" grep -qE '^<LOCK>[0-9]+</LOCK>$' <<<"$(field_line 5)"
+reg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
+check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG_SZ.*Yes' <<<"$reg"
+
+click $((MX + 90)) $((MY + 167)) 3          # ImgLevel1
+shot board1
+check "board 1 opens from the menu" \
+  test "$(compare -metric AE "$shots/menu.png" "$shots/board1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
+# Zone 1 of board 1: hot-spot 632,376 41x41, a green outline on its edge once found.
+green_outline() {
+  local found=0 dx dy
+  for dx in -2 -1 0 1; do
+    for dy in 10 20 30; do
+      near "$(pixel "$1" $((PX + 632 + dx)) $((PY + 376 + dy)))" 0 192 0 40 && found=1
+    done
+  done
+  [ $found = 1 ]
+}
+check "no outline before the difference is found" ! green_outline board1
+click $((PX + 652)) $((PY + 396)) 1.5
+shot board1-found
+check "a click on the difference draws its outline" green_outline board1-found
+click 38 40 2                               # imgBack: back to the menu
+shot menu-again
+
+before=$(md5sum "$save")
+click $((MX + 828)) $((MY + 35)) 0.2        # the exit button
+if wait_end 15; then ok "exit button ends the game"; else fail "exit button ends the game"; fi
+check "leaving board 1 stored the time left" test "$(md5sum "$save")" != "$before"
+
+# The stamp is the file's time in local time: a second start must accept the file.
+kept=$(md5sum "$save")
+start_game
+wait_window "Morvane Quillet" 60 || fail "menu shows on the second start"
+sleep 1
+check "second start keeps the progress file (stamp read back)" test "$(md5sum "$save" 2>/dev/null)" = "$kept"
+click $((MX + 828)) $((MY + 35)) 0.2
+wait_end 15 || fail "exit on the second start"
+"$wineserver" -w
+
+if [ -n "$build_dir" ]; then
+  echo "== Windows unit tests under Wine"
+  qt_bin=$(sed -n 's/^Qt6_DIR:PATH=\(.*\)\/lib\/cmake\/Qt6$/\1\/bin/p' "$build_dir/CMakeCache.txt")
+  gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+  export WINEPATH="Z:${qt_bin//\//\\};Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
+  if timeout 900 ctest --test-dir "$build_dir" --output-on-failure -j2 --timeout 300; then
+    ok "Windows unit tests under Wine"
+  else
+    fail "Windows unit tests under Wine"
+  fi
+fi
+
+echo "screenshots: $shots"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
