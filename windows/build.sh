@@ -161,7 +161,6 @@ log "laying out $stage"
 rm -rf "$build_dir/package" "$zip_file"
 mkdir -p "$stage/platforms" "$stage/imageformats" "$stage/styles"
 cp "$build_dir/morvane-quillet.exe" "$stage/"
-x86_64-w64-mingw32-strip "$stage/morvane-quillet.exe"
 cp "$qt_prefix"/bin/Qt6{Core,Gui,Widgets}.dll "$stage/"
 cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
 # The picture formats the game loads besides the built-in BMP and PNG.
@@ -172,6 +171,9 @@ cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
 gcc_dir="$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")"
 cp "$gcc_dir/libgcc_s_seh-1.dll" "$gcc_dir/libstdc++-6.dll" /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stage/"
 
+# Debian's mingw runtime and Qt's install keep their symbols; the player needs none.
+find "$stage" \( -name '*.dll' -o -name '*.exe' \) -exec x86_64-w64-mingw32-strip --strip-unneeded {} +
+
 # Every DLL any shipped file imports must be shipped, or be part of Windows itself.
 missing_dlls=()
 while read -r dll; do
@@ -180,7 +182,7 @@ while read -r dll; do
     kernel32.dll|user32.dll|gdi32.dll|advapi32.dll|shell32.dll|ole32.dll|oleaut32.dll|\
     comdlg32.dll|winmm.dll|ws2_32.dll|uxtheme.dll|dwmapi.dll|imm32.dll|version.dll|\
     netapi32.dll|userenv.dll|msvcrt.dll|mpr.dll|shlwapi.dll|setupapi.dll|wtsapi32.dll|\
-    d3d9.dll|dwrite.dll|authz.dll|api-ms-win-*.dll|comctl32.dll|uuid.dll|secur32.dll|\
+    d3d9.dll|d3d11.dll|dxgi.dll|dwrite.dll|authz.dll|api-ms-win-*.dll|comctl32.dll|uuid.dll|secur32.dll|\
     crypt32.dll|bcrypt.dll|rpcrt4.dll|shcore.dll|ntdll.dll) ;;
     *) missing_dlls+=("$dll") ;;
   esac

@@ -141,6 +141,7 @@ check "line 5: a lock" grep -qE '^<LOCK>[0-9]+</LOCK>$' <<<"$(field_line 5)"
 reg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
 check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG_SZ.*Yes' <<<"$reg"
 
+time_before=$(field_line 3)
 click $((MX + 90)) $((MY + 167)) 3          # ImgLevel1
 shot board1
 check "board 1 opens from the menu" \
@@ -155,17 +156,17 @@ green_outline() {
   done
   [ $found = 1 ]
 }
-check "no outline before the difference is found" ! green_outline board1
+no_green_outline() { ! green_outline "$1"; }
+check "no outline before the difference is found" no_green_outline board1
 click $((PX + 652)) $((PY + 396)) 1.5
 shot board1-found
 check "a click on the difference draws its outline" green_outline board1-found
 click 38 40 2                               # imgBack: back to the menu
 shot menu-again
+check "leaving board 1 stored the time left" test "$(field_line 3)" != "$time_before"
 
-before=$(md5sum "$save")
 click $((MX + 828)) $((MY + 35)) 0.2        # the exit button
 if wait_end 15; then ok "exit button ends the game"; else fail "exit button ends the game"; fi
-check "leaving board 1 stored the time left" test "$(md5sum "$save")" != "$before"
 
 # The stamp is the file's time in local time: a second start must accept the file.
 kept=$(md5sum "$save")
