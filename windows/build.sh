@@ -193,6 +193,14 @@ if ((${#missing_dlls[@]})); then
   exit 1
 fi
 
+# The exe carries the icon, the manifest (common controls 6, asInvoker) and the
+# version block: resource types GROUP_ICON (14), VERSION (16) and MANIFEST (24).
+rsrc_types="$(x86_64-w64-mingw32-objdump -p "$stage/morvane-quillet.exe" \
+  | sed -nE 's/^[0-9a-f]{3}   Entry: ID: 0x0*([0-9a-f]+),.*/\1/p' | tr '\n' ' ')"
+for t in e 10 18; do
+  [[ " $rsrc_types" == *" $t "* ]] || { echo "the exe lacks resource type 0x$t (has: $rsrc_types)" >&2; exit 1; }
+done
+
 (cd "$build_dir/package" && zip -q -r -9 "$zip_file" "$pkg_name")
 log "built $zip_file ($(du -h "$zip_file" | cut -f1))"
 
