@@ -54,8 +54,13 @@ echo "== preparing a Wine prefix"
 t0=$(date +%s)
 timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
 "$wineserver" -w
-# Wine's own fonts have no Persian letters; the player's Windows has Tahoma and Arial.
+# Wine's own fonts have no Persian letters, where the player's Windows has them in
+# Tahoma and its fall-backs. Qt falls back to any font with Arabic script by itself;
+# the system's message boxes use Tahoma, so link DejaVu to it the way Windows links
+# its own fall-back fonts.
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+  /v Tahoma /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans' /f >/dev/null 2>&1
 echo "   prefix ready in $(( $(date +%s) - t0 )) s"
 
 (cd "$app" && unzip -q "$zip") || { echo "cannot unpack $zip"; exit 1; }
@@ -140,6 +145,15 @@ check "line 4: no level solved, as on Linux" test "$(field_line 4)" = "${ref[3]}
 check "line 5: a lock" grep -qE '^<LOCK>[0-9]+</LOCK>$' <<<"$(field_line 5)"
 reg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
 check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG_SZ.*Yes' <<<"$reg"
+
+# A locked level answers with the system's message box, titled with the game's title.
+windows_named() { xdotool search --onlyvisible --name "^Morvane Quillet\$" 2>/dev/null | wc -l; }
+click $((MX + 257)) $((MY + 165)) 2         # ImgLevel2, locked
+shot locked-level
+check "a locked level shows a message box" test "$(windows_named)" = 2
+xdotool key Return
+n=0; while [ "$(windows_named)" != 1 ] && [ $n -lt 25 ]; do n=$((n + 1)); sleep 0.2; done
+check "Enter closes the message box" test "$(windows_named)" = 1
 
 time_before=$(field_line 3)
 click $((MX + 90)) $((MY + 167)) 3          # ImgLevel1

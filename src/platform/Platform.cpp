@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #ifdef Q_OS_WIN
+#include "platform/MessageBoxesWin.h"
 #include "platform/SoundPlayerWin.h"
 #else
 #include <QAudioDevice>
@@ -177,7 +178,11 @@ void installRealServices(const QString &version)
     static QtSettingsStore settings(version);
     static ImmediateExit exitNow;
     static DialogFileChooser files;
+#ifdef Q_OS_WIN
+    static WinMessageBoxes messages;
+#else
     static QtMessageBoxes messages;
+#endif
     Services s;
     s.links = &links;
     s.sounds = &sounds;
