@@ -69,9 +69,8 @@ exe=$(find "$app" -name morvane-quillet.exe | head -n1)
 dir=$(dirname "$exe")
 save="$dir/SaveGame5.sav"
 
-start_game() {
-  # Started from another folder: the data files must still land beside the exe.
-  (cd "$work" && exec "$wine" "$exe") >>"$work/game.log" 2>&1 &
+start_game() { # [working folder]
+  (cd "${1:-$work}" && exec "$wine" "$exe") >>"$work/game.log" 2>&1 &
   game_pid=$!
 }
 wait_end() {
@@ -121,6 +120,7 @@ PX=139; PY=135
 
 echo "== the game under Wine"
 t0=$(date +%s)
+# Started from another folder: the data files must still land beside the exe.
 start_game
 if wait_window "Morvane Quillet" 60; then
   ok "menu window shows ($(( $(date +%s) - t0 )) s)"
@@ -183,11 +183,38 @@ click $((MX + 828)) $((MY + 35)) 0.2        # the exit button
 if wait_end 15; then ok "exit button ends the game"; else fail "exit button ends the game"; fi
 
 # The stamp is the file's time in local time: a second start must accept the file.
+# This time the game starts in its own folder, where the open-file dialog begins.
 kept=$(md5sum "$save")
-start_game
+convert -size 1280x800 gradient:'#2a7fff-#ff7f2a' "$dir/bg.jpg"
+start_game "$dir"
 wait_window "Morvane Quillet" 60 || fail "menu shows on the second start"
 sleep 1
 check "second start keeps the progress file (stamp read back)" test "$(md5sum "$save" 2>/dev/null)" = "$kept"
+
+# A background picture chosen with the system's open-file dialog, from the folder with
+# Persian letters, stored in the registry and shown behind the menu.
+click $((MX + 800)) $((MY + 286)) 1         # ImgConfig
+if wait_window '^Setting$' 20; then
+  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Setting$' | head -1)")"
+  click $((X + 270)) $((Y + 52)) 1          # ImgSearch
+  if wait_window '^Open File$' 30; then
+    ok "the open-file dialog opens"
+    shot open-file
+    xdotool type --delay 50 "bg.jpg"; sleep 0.3; xdotool key Return
+    n=0; while xdotool search --onlyvisible --name '^Open File$' >/dev/null 2>&1 && [ $n -lt 50 ]; do
+      n=$((n + 1)); sleep 0.2; done
+    shot settings
+    click $((X + 270)) $((Y + 174)) 2       # ImgOK
+    shot menu-background
+    bg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' /v BG 2>/dev/null | tr -d '\r')
+    check "the chosen picture is stored with the system's separators" grep -q 'BG.*REG_SZ.*:\\.*\\bg\.jpg$' <<<"$bg"
+    check "the menu shows the chosen background" near "$(pixel menu-background 20 20)" 42 127 255 40
+  else
+    fail "the open-file dialog opens"
+  fi
+else
+  fail "the settings dialog opens"
+fi
 click $((MX + 828)) $((MY + 35)) 0.2
 wait_end 15 || fail "exit on the second start"
 "$wineserver" -w

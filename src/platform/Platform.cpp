@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -140,7 +141,9 @@ public:
     QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filter,
                            const QString &startFolder) override
     {
-        return QFileDialog::getOpenFileName(owner, title, startFolder, filter);
+        // The player sees the path the way the system writes it (C:\...\a.jpg on Windows).
+        return QDir::toNativeSeparators(
+            QFileDialog::getOpenFileName(owner, title, startFolder, filter));
     }
 };
 
