@@ -97,6 +97,33 @@ near() { # near "r,g,b" r g b tolerance
 }
 field_line() { sed -n "$1p" "$save" | tr -d '\r'; }
 
+# Takes screenshot $1 once a second until "$2 $1" holds, for up to $3 seconds.
+shot_until() {
+  local n=0
+  while :; do
+    shot "$1"; "$2" "$1" && return 0
+    n=$((n + 1)); [ $n -ge "$3" ] && return 1; sleep 1
+  done
+}
+has_artwork() {
+  test "$(convert "$shots/$1.png" -crop 850x300+$MX+$MY -format '%[fx:standard_deviation>0.05]' info:)" = 1
+}
+differs_from_menu() {
+  test "$(compare -metric AE "$shots/menu.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
+}
+# Zone 1 of board 1: hot-spot 632,376 41x41, a green outline on its edge once found.
+green_outline() {
+  local found=0 dx dy
+  for dx in -2 -1 0 1; do
+    for dy in 10 20 30; do
+      near "$(pixel "$1" $((PX + 632 + dx)) $((PY + 376 + dy)))" 0 192 0 40 && found=1
+    done
+  done
+  [ $found = 1 ]
+}
+no_green_outline() { ! green_outline "$1"; }
+
+
 # What a fresh start writes on Linux; the stamp and lock lines depend on the moment.
 ref=("[Morvane Quillet - http://www.example.com]" "" \
      "<t>250253249250253248250253250250252256</t>" "<l>250252256</l>")
@@ -127,12 +154,9 @@ if wait_window "Morvane Quillet" 60; then
 else
   fail "menu window shows"; cat "$work/game.log"; exit 1
 fi
-sleep 2
-shot menu
+check "menu artwork drawn (not a blank window)" shot_until menu has_artwork 15
 geom=$(xdotool search --onlyvisible --name "Morvane Quillet" getwindowgeometry 2>/dev/null | tr '\n' ' ')
 check "menu window covers the screen ($geom)" grep -q "1280x800" <<<"$geom"
-check "menu artwork drawn (not a blank window)" \
-  test "$(convert "$shots/menu.png" -crop 850x300+$MX+$MY -format '%[fx:standard_deviation>0.05]' info:)" = 1
 
 wait_file "$save" 10
 check "SaveGame5.sav beside the exe" test -f "$save"
@@ -156,25 +180,12 @@ n=0; while [ "$(windows_named)" != 1 ] && [ $n -lt 25 ]; do n=$((n + 1)); sleep 
 check "Enter closes the message box" test "$(windows_named)" = 1
 
 time_before=$(field_line 3)
-click $((MX + 90)) $((MY + 167)) 3          # ImgLevel1
-shot board1
-check "board 1 opens from the menu" \
-  test "$(compare -metric AE "$shots/menu.png" "$shots/board1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
-# Zone 1 of board 1: hot-spot 632,376 41x41, a green outline on its edge once found.
-green_outline() {
-  local found=0 dx dy
-  for dx in -2 -1 0 1; do
-    for dy in 10 20 30; do
-      near "$(pixel "$1" $((PX + 632 + dx)) $((PY + 376 + dy)))" 0 192 0 40 && found=1
-    done
-  done
-  [ $found = 1 ]
-}
-no_green_outline() { ! green_outline "$1"; }
+click $((MX + 90)) $((MY + 167)) 1          # ImgLevel1
+check "board 1 opens from the menu" shot_until board1 differs_from_menu 15
+sleep 1; shot board1
 check "no outline before the difference is found" no_green_outline board1
-click $((PX + 652)) $((PY + 396)) 1.5
-shot board1-found
-check "a click on the difference draws its outline" green_outline board1-found
+click $((PX + 652)) $((PY + 396)) 0.5
+check "a click on the difference draws its outline" shot_until board1-found green_outline 10
 click 38 40 2                               # imgBack: back to the menu
 shot menu-again
 check "leaving board 1 stored the time left" test "$(field_line 3)" != "$time_before"
