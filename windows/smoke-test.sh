@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the packed Windows game under Wine in a private X display and checks what a
 # player would see first: the menu, the progress file beside the exe, the settings in
-# the registry, board 1 with a found difference, and the exit button.
+# the registry, a message box of the system, board 1 with a found difference, the exit
+# button, and a background picked with the system's open-file dialog.
 #   windows/smoke-test.sh ZIP [BUILD_DIR]
 # MQ_LINUX_GAME may name a Linux build of the game: the progress file of its fresh start
 # is then the reference for the one the Windows game writes.
@@ -49,6 +50,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 143' TERM INT
 
 echo "== preparing a Wine prefix"
 t0=$(date +%s)
