@@ -63,6 +63,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools              # Qt's host tools (moc, rcc, uic, ...)
   cmake ninja-build dpkg-dev zip unzip             # dpkg-dev unpacks the Debian source
   wine64 xvfb xdotool imagemagick fonts-dejavu-core   # the smoke test
+  pulseaudio pulseaudio-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -46,11 +46,23 @@ export DISPLAY=":$dispnum"
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
   "$wineserver" -k 2>/dev/null
+  [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
+
+# A sound server of our own with a null output, so the sounds have somewhere to go.
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --log-target=stderr \
+    --load="module-null-sink sink_name=smoke" --load=module-native-protocol-unix 2>/dev/null &
+  pulse_pid=$!
+  n=0; until pactl info >/dev/null 2>&1; do
+    n=$((n + 1)); [ $n -gt 50 ] && { kill "$pulse_pid"; pulse_pid=""; break; }; sleep 0.2; done
+fi
 
 echo "== preparing a Wine prefix"
 t0=$(date +%s)
@@ -186,7 +198,16 @@ click $((MX + 90)) $((MY + 167)) 1          # ImgLevel1
 check "board 1 opens from the menu" shot_until board1 differs_from_menu 15
 sleep 1; shot board1
 check "no outline before the difference is found" no_green_outline board1
-click $((PX + 652)) $((PY + 396)) 0.5
+game_streams() { pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Morvane Quillet"'; }
+[ -n "${pulse_pid:-}" ] && check "no sound plays before the click" test "$(game_streams)" = 0
+click $((PX + 652)) $((PY + 396)) 0
+if [ -n "${pulse_pid:-}" ]; then
+  n=0; until pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Morvane Quillet"'; do
+    n=$((n + 1)); [ $n -gt 15 ] && break; sleep 0.2; done
+  check "the found difference's sound reaches the sound server" test $n -le 15
+else
+  echo "   (no pulseaudio: the sound is not checked)"
+fi
 check "a click on the difference draws its outline" shot_until board1-found green_outline 10
 click 38 40 2                               # imgBack: back to the menu
 shot menu-again
