@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays the packed Windows game under Wine in a private X display and checks what a
 # player would see first: the menu, the progress file beside the exe, the settings in
-# the registry, a message box of the system, board 1 with a found difference, the exit
+# the registry, the link page handed to the shell, a message box of the system, board 1 with a found difference, the exit
 # button, and a background picked with the system's open-file dialog.
 #   windows/smoke-test.sh ZIP [BUILD_DIR]
 # MQ_LINUX_GAME may name a Linux build of the game: the progress file of its fresh start
@@ -33,8 +33,14 @@ check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi;
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
 export WINEARCH=win64
-# No Mono or Gecko installer prompts; links do not leave the test for a browser.
-export WINEDLLOVERRIDES="mscoree,mshtml=;winebrowser.exe=d"
+# No Mono or Gecko installer prompts.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's shell hands web addresses to xdg-open: a recorder stands in for the browser.
+links="$work/links.log"
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' "$links" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 # Wine hands QT_* variables on only under these names.
 export WINEQT_FORCE_STDERR_LOGGING=1
 unset QT_QPA_PLATFORM
@@ -181,6 +187,9 @@ check "line 2: a stamp" grep -qE '^<d>[0-9]+</d>$' <<<"$(field_line 2)"
 check "line 3: 540 seconds, as on Linux" test "$(field_line 3)" = "${ref[2]}"
 check "line 4: no level solved, as on Linux" test "$(field_line 4)" = "${ref[3]}"
 check "line 5: a lock" grep -qE '^<LOCK>[0-9]+</LOCK>$' <<<"$(field_line 5)"
+n=0; until [ -s "$links" ] || [ $n -gt 25 ]; do n=$((n + 1)); sleep 0.2; done
+check "the link page is opened through the shell, once" \
+  test "$(grep -c '^http://.*/link/?target=Morvane$' "$links" 2>/dev/null)" = 1 -a "$(wc -l < "$links")" = 1
 reg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
 check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG_SZ.*Yes' <<<"$reg"
 
