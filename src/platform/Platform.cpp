@@ -2,21 +2,28 @@
 
 #include "core/shell/Assets.h"
 
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMediaDevices>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QUrl>
 #include <QWidget>
 
 #ifdef MQ_HAVE_XCB
 #include <xcb/xcb.h>
+#endif
+
+#ifdef Q_OS_WIN
+#include "platform/MessageBoxesWin.h"
+#include "platform/SoundPlayerWin.h"
+#else
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QSoundEffect>
 #endif
 
 #include <array>
@@ -37,6 +44,7 @@ public:
     }
 };
 
+#ifndef Q_OS_WIN
 // One player for the whole program: the three sounds are loaded once and
 // starting one stops whichever is playing, so sounds never overlap.
 class EffectSoundPlayer : public SoundPlayer {
@@ -95,6 +103,7 @@ private:
     bool m_available = false;
     std::array<std::unique_ptr<QSoundEffect>, 3> m_effects;
 };
+#endif
 
 class QtSettingsStore : public SettingsStore {
 public:
@@ -137,7 +146,9 @@ public:
     QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filter,
                            const QString &startFolder) override
     {
-        return QFileDialog::getOpenFileName(owner, title, startFolder, filter);
+        // The player sees the path the way the system writes it (C:\...\a.jpg on Windows).
+        return QDir::toNativeSeparators(
+            QFileDialog::getOpenFileName(owner, title, startFolder, filter));
     }
 };
 
@@ -185,11 +196,19 @@ void install(const Services &s) { g_services = s; }
 struct RealServices::Parts {
     explicit Parts(const QString &version) : settings(version) {}
     DesktopLinkOpener links;
+#ifdef Q_OS_WIN
+    WinSoundPlayer sounds;
+#else
     EffectSoundPlayer sounds;
+#endif
     QtSettingsStore settings;
     ImmediateExit exitNow;
     DialogFileChooser files;
+#ifdef Q_OS_WIN
+    WinMessageBoxes messages;
+#else
     QtMessageBoxes messages;
+#endif
 };
 
 RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Parts>(version))
