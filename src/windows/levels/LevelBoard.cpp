@@ -62,7 +62,7 @@ void LevelBoard::checkComplete()
         timerMain()->stop();
         picMain()->setEnabled(false);
         timerCheckComplete()->stop(); // this tick still runs to its end
-        menu().SndEND();
+        menu().PlayResSound(platform::Sound::End);
         showMessage(number() < 5 ? menu().picMsgOK() : menu().picMsgFinish());
         const int reached = levelReachedNumber();
         if (reached < number())

@@ -366,14 +366,14 @@ void FrmMain::LockLevels()
 
 void FrmMain::hideStatus() { m_lblStatus->hide(); }
 
-void FrmMain::SndOK() { PlayResSound(101); }
-void FrmMain::SndBAD() { PlayResSound(102); }
-void FrmMain::SndEND() { PlayResSound(103); }
+void FrmMain::SndOK() { PlayResSound(platform::Sound::OK); }
+void FrmMain::SndBAD() { PlayResSound(platform::Sound::Bad); }
+void FrmMain::SndEND() { PlayResSound(platform::Sound::End); }
 
-void FrmMain::PlayResSound(int resourceNumber)
+void FrmMain::PlayResSound(platform::Sound sound)
 {
     if (auto *sounds = platform::services().sounds)
-        sounds->play(resourceNumber);
+        sounds->play(sound);
 }
 
 void FrmMain::openLevel(int number)

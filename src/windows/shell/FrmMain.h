@@ -73,6 +73,8 @@ public:
     // Hides "100% Completed!" (the settings dialog's reset).
     void hideStatus();
 
+    // The game's sounds, for the boards.
+    void PlayResSound(platform::Sound sound);
     void SndOK();
     void SndBAD();
     void SndEND();
@@ -104,7 +106,6 @@ private:
     void endProgram();
     // Makes the menu the active window again.
     void takeFocusBack();
-    void PlayResSound(int resourceNumber);
 
     QPixmap m_windowPicture;
     PictureBox *m_picBG = nullptr;

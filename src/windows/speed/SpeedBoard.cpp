@@ -95,7 +95,7 @@ void SpeedBoard::handOver()
     timerMain()->stop();
     picMain()->setEnabled(false);
     timerCheckComplete()->stop();
-    menu().SndEND();
+    menu().PlayResSound(platform::Sound::End);
     // The next board exists from here until it closes; it is played inside
     // this call, and closing it closes this board too.
     SpeedBoard next(menu(), number() + 1, this);
@@ -109,7 +109,7 @@ void SpeedBoard::endOfRun()
     timerMain()->stop();
     picMain()->setEnabled(false);
     timerCheckComplete()->stop();
-    menu().SndEND();
+    menu().PlayResSound(platform::Sound::End);
     showMessage(menu().picMsgFinish());
     const QString oldBest =
         ReadDataField(datafiles::speedFilePath(), QStringLiteral("<b>"), QStringLiteral("</b>"));
