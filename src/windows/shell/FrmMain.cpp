@@ -104,7 +104,6 @@ FrmMain::FrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(platform::applicationTitle());
-    setWindowIcon(QIcon(QString::fromLatin1(assets::Icon)));
     setFont(gameFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
@@ -152,9 +151,7 @@ void FrmMain::buildControls()
         box->hide();
         return box;
     };
-    m_picBG = hiddenBox("PicBG", 10080);
-    m_picBG->setPicture(tiledPicture(QString::fromLatin1(assets::BackgroundTile),
-                                     QSize(assets::BackgroundSize, assets::BackgroundSize)));
+    m_picBG = hiddenBox("PicBG", 10080); // its picture is built at the first use
     m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240);
     m_picMsgFinish = hiddenBox("PicMsgFinish", 11760);
     m_picMsgOK = hiddenBox("PicMsgOK", 11160);
@@ -183,11 +180,7 @@ void FrmMain::buildControls()
     m_picMain->addControl(m_imgAbout2);
     placeTwips(m_imgAbout2, QRect(6800, -615, 4800, 750));
     m_imgAbout2->setAutoSize(true);
-    m_imgAbout2->setPicture(QPixmap(QString::fromLatin1(assets::AboutStrip)));
-    if (!m_imgAbout2->picture().isNull())
-        placeTwips(m_imgAbout2, QRect(6800, -615, twips::fromPixels(m_imgAbout2->width()),
-                                      twips::fromPixels(m_imgAbout2->height())));
-    m_imgAbout2->hide();
+    m_imgAbout2->hide(); // its picture is read when it is first shown
 
     auto area = [this](const QString &name, const QRect &twips, bool handOnPress) {
         auto *a = new ClickArea;
@@ -273,7 +266,7 @@ bool FrmMain::load()
                             twips::fromPixels(s.screenPixels.height()));
 
     // 1. The built-in background first; the player's own comes last.
-    setWindowPicture(picBG());
+    useBuiltInPicture();
 
     // 2. The artwork in the middle of the screen.
     const QRect picMain = twipsGeometry(m_picMain);
@@ -333,7 +326,13 @@ bool FrmMain::start()
     return true;
 }
 
-QPixmap FrmMain::picBG() const { return m_picBG->picture(); }
+QPixmap FrmMain::picBG() const
+{
+    if (m_picBG->picture().isNull())
+        m_picBG->setPicture(tiledPicture(QString::fromLatin1(assets::BackgroundTile),
+                                         QSize(assets::BackgroundSize, assets::BackgroundSize)));
+    return m_picBG->picture();
+}
 QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, assets::Toolbar); }
 QPixmap FrmMain::picMsgOK() const { return heldPicture(m_picMsgOK, assets::MsgOK); }
 QPixmap FrmMain::picMsgTimeUp() const { return heldPicture(m_picMsgTimeUp, assets::MsgTimeUp); }
@@ -342,8 +341,31 @@ QString FrmMain::version() const { return m_lblVer->text(); }
 
 void FrmMain::setWindowPicture(const QPixmap &picture)
 {
+    m_builtInPicture = false;
     m_windowPicture = picture;
     update();
+}
+
+void FrmMain::useBuiltInPicture()
+{
+    m_builtInPicture = true;
+    m_windowPicture = QPixmap();
+    update();
+}
+
+const QPixmap &FrmMain::windowPicture() const
+{
+    if (m_builtInPicture && m_windowPicture.isNull())
+        m_windowPicture = picBG();
+    return m_windowPicture;
+}
+
+void FrmMain::setIconOnce()
+{
+    if (m_iconSet)
+        return;
+    m_iconSet = true;
+    setWindowIcon(QIcon(QString::fromLatin1(assets::Icon)));
 }
 
 void FrmMain::LockLevels()
@@ -385,6 +407,7 @@ void FrmMain::openLevel(int number)
             messages->warning(this, kNotReached);
         return;
     }
+    setIconOnce();
     {
         LevelBoard board(*this, number, this);
         board.execMaximized();
@@ -395,6 +418,7 @@ void FrmMain::openLevel(int number)
 
 void FrmMain::openSpeedMode()
 {
+    setIconOnce();
     FrmStartSpeed::open(*this);
     takeFocusBack();
     activate();
@@ -402,6 +426,7 @@ void FrmMain::openSpeedMode()
 
 void FrmMain::openSettings()
 {
+    setIconOnce();
     {
         FrmSetting dialog(*this);
         dialog.exec();
@@ -428,6 +453,12 @@ void FrmMain::tickClock()
 
 void FrmMain::toggleAbout()
 {
+    if (m_imgAbout2->picture().isNull()) {
+        m_imgAbout2->setPicture(QPixmap(QString::fromLatin1(assets::AboutStrip)));
+        if (!m_imgAbout2->picture().isNull())
+            placeTwips(m_imgAbout2, QRect(6800, -615, twips::fromPixels(m_imgAbout2->width()),
+                                          twips::fromPixels(m_imgAbout2->height())));
+    }
     setTopTwips(m_imgAbout2, 100);
     m_imgAbout2->setVisible(m_imgAbout2->isHidden());
 }
@@ -444,6 +475,22 @@ void FrmMain::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackColour);
-    if (!m_windowPicture.isNull())
+    if (m_builtInPicture && m_windowPicture.isNull()) {
+        // PicBG not built yet: lay its tile over the part of it the screen
+        // shows, the same pixels without a screen-sized picture before the
+        // first frame.
+        if (m_backgroundTile.isNull())
+            m_backgroundTile = QPixmap(QString::fromLatin1(assets::BackgroundTile));
+        QSize size(assets::BackgroundSize, assets::BackgroundSize);
+        const QSize screen = platform::services().screenPixels;
+        if (!screen.isEmpty())
+            size = size.boundedTo(screen);
+        if (!m_backgroundTile.isNull())
+            p.drawTiledPixmap(QRect(QPoint(0, 0), size), m_backgroundTile);
+    } else if (!m_windowPicture.isNull()) {
         p.drawPixmap(0, 0, m_windowPicture);
+    }
+    p.end();
+    if (!m_iconSet)
+        QTimer::singleShot(0, this, [this] { setIconOnce(); });
 }
