@@ -308,9 +308,11 @@ bool FrmMain::load()
 
 void FrmMain::activate()
 {
-    if (storedLevelReached() == 5.0)
+    // One read of the progress file serves both steps.
+    const double reached = storedLevelReached();
+    if (reached == 5.0)
         m_lblStatus->show();
-    LockLevels();
+    lockLevels(reached);
 }
 
 bool FrmMain::start()
@@ -368,9 +370,10 @@ void FrmMain::setIconOnce()
     setWindowIcon(QIcon(QString::fromLatin1(assets::Icon)));
 }
 
-void FrmMain::LockLevels()
+void FrmMain::LockLevels() { lockLevels(storedLevelReached()); }
+
+void FrmMain::lockLevels(double v)
 {
-    const double v = storedLevelReached();
     // The rows apply one after another; the last that holds decides.
     for (int row = 0; row <= 4; ++row) {
         if (!(v >= row))
