@@ -75,6 +75,8 @@ if [ "$STANDALONE" = 1 ]; then
     # The game keeps its files beside the program: a copy in a folder of its own.
     mkdir -p "$WORK/game"
     cp "$BUILD_DIR/morvane-quillet" "$WORK/game/"
+    # The sound module travels beside the program (loaded at the first sound).
+    if [ -e "$BUILD_DIR/libmqsound.so" ]; then cp "$BUILD_DIR/libmqsound.so" "$WORK/game/"; fi
     GAME="$WORK/game/morvane-quillet"
 fi
 

@@ -1,12 +1,11 @@
 #include "platform/Platform.h"
 
-#include "core/shell/Assets.h"
-
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -20,13 +19,8 @@
 #ifdef Q_OS_WIN
 #include "platform/MessageBoxesWin.h"
 #include "platform/SoundPlayerWin.h"
-#else
-#include <QAudioDevice>
-#include <QMediaDevices>
-#include <QSoundEffect>
 #endif
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -45,63 +39,41 @@ public:
 };
 
 #ifndef Q_OS_WIN
-// One player for the whole program: the three sounds are loaded once and
-// starting one stops whichever is playing, so sounds never overlap.
-class EffectSoundPlayer : public SoundPlayer {
+// The player in the sound module, loaded at the first sound: beside the
+// program first, then where the build put it. No module means silence, as no
+// device does. The module stays loaded until the program ends (the player's
+// code lives there).
+class ModuleSoundPlayer : public SoundPlayer {
 public:
-    void play(int resourceNumber) override
+    void play(Sound sound) override
     {
-        if (!ensureLoaded())
-            return;
-        const int index = resourceNumber - 101;
-        if (index < 0 || index >= int(m_effects.size()) || !m_effects[index])
-            return;
-        for (auto &e : m_effects)
-            if (e && e->isPlaying())
-                e->stop();
-        m_effects[index]->play();
+        if (SoundPlayer *player = loaded())
+            player->play(sound);
     }
 
 private:
-    bool ensureLoaded()
+    SoundPlayer *loaded()
     {
-        if (m_checked)
-            return m_available;
-        m_checked = true;
-        // Without an output device there is nothing to play on; stay silent
-        // rather than let the backend complain at every click.
-        m_available = hasAudioOutput();
-        if (!m_available)
-            return false;
-        for (int i = 0; i < 3; ++i) {
-            auto effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl(QStringLiteral("qrc") + QString::fromLatin1(assets::SoundFormat).arg(101 + i)));
-            m_effects[i] = std::move(effect);
+        if (m_tried)
+            return m_player.get();
+        m_tried = true;
+        QStringList places{QCoreApplication::applicationDirPath() + QStringLiteral("/mqsound")};
+#ifdef MQ_SOUND_MODULE_BUILD_PATH
+        places.append(QString::fromUtf8(MQ_SOUND_MODULE_BUILD_PATH));
+#endif
+        for (const QString &place : places) {
+            QLibrary module(place);
+            auto create = reinterpret_cast<SoundModuleFactory>(module.resolve(kSoundModuleFactory));
+            if (create) {
+                m_player.reset(create());
+                break;
+            }
         }
-        return true;
+        return m_player.get();
     }
 
-    // Asking for the devices the first time connects to the sound server; on
-    // a system without one the backend says so on the console. That is the
-    // ordinary silent case here, so keep it off the log.
-    static bool hasAudioOutput()
-    {
-        static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (message.startsWith(QLatin1String("PulseAudioService")))
-                    return;
-                if (previous)
-                    previous(type, context, message);
-            });
-        const bool available = !QMediaDevices::audioOutputs().isEmpty();
-        qInstallMessageHandler(previous);
-        return available;
-    }
-
-    bool m_checked = false;
-    bool m_available = false;
-    std::array<std::unique_ptr<QSoundEffect>, 3> m_effects;
+    bool m_tried = false;
+    std::unique_ptr<SoundPlayer> m_player;
 };
 #endif
 
@@ -199,7 +171,7 @@ struct RealServices::Parts {
 #ifdef Q_OS_WIN
     WinSoundPlayer sounds;
 #else
-    EffectSoundPlayer sounds;
+    ModuleSoundPlayer sounds;
 #endif
     QtSettingsStore settings;
     ImmediateExit exitNow;

@@ -1,7 +1,5 @@
 #include "platform/SoundPlayerWin.h"
 
-#include "shell/Assets.h"
-
 #include <QFile>
 
 #include <windows.h>
@@ -17,7 +15,7 @@ const QByteArray NoWave;
 WinSoundPlayer::WinSoundPlayer()
 {
     for (int i = 0; i < int(m_waves.size()); ++i) {
-        QFile file(QString::fromLatin1(assets::SoundFormat).arg(FirstSound + i));
+        QFile file(soundResource(Sound(FirstSound + i)));
         if (file.open(QIODevice::ReadOnly))
             m_waves[i] = file.readAll();
     }
@@ -37,9 +35,9 @@ const QByteArray &WinSoundPlayer::wave(int resourceNumber) const
     return m_waves[index];
 }
 
-void WinSoundPlayer::play(int resourceNumber)
+void WinSoundPlayer::play(Sound sound)
 {
-    const QByteArray &bytes = wave(resourceNumber);
+    const QByteArray &bytes = wave(int(sound));
     if (bytes.isEmpty())
         return;
     PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.constData()), nullptr,

@@ -17,7 +17,7 @@ public:
 
     // Starting a sound stops the one playing (PlaySound plays one sound per
     // process). No output device means PlaySound fails quietly: no default beep.
-    void play(int resourceNumber) override;
+    void play(Sound sound) override;
 
     // The WAV bytes handed to PlaySound, empty for a number that is not a sound.
     const QByteArray &wave(int resourceNumber) const;

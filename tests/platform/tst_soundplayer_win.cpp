@@ -1,7 +1,6 @@
 // The Windows sound player hands PlaySound the WAV bytes of the program's own
 // sounds; it must keep them for as long as a sound may play.
 #include "platform/SoundPlayerWin.h"
-#include "shell/Assets.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,7 +17,7 @@ void TstSoundPlayerWin::buffersAreTheSoundResources()
 {
     platform::WinSoundPlayer player;
     for (int n = 101; n <= 103; ++n) {
-        QFile file(QString::fromLatin1(assets::SoundFormat).arg(n));
+        QFile file(platform::soundResource(platform::Sound(n)));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray &wave = player.wave(n);
         QCOMPARE(wave, file.readAll());
@@ -37,9 +36,10 @@ void TstSoundPlayerWin::playingEverySoundAndLeavingReturnsAtOnce()
     clock.start();
     {
         platform::WinSoundPlayer player;
-        // Each new sound replaces the last; numbers that are no sound do nothing.
-        for (int n : {101, 102, 103, 100, 104, 103})
-            player.play(n);
+        // Each new sound replaces the last.
+        for (platform::Sound s : {platform::Sound::OK, platform::Sound::Bad, platform::Sound::End,
+                                  platform::Sound::Bad})
+            player.play(s);
         // Going away stops the sound that still reads from the player's buffer.
     }
     // Asynchronous all the way: the longest sound alone lasts longer than this.

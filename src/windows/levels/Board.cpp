@@ -324,12 +324,12 @@ void Board::find(int n)
     if (ClickArea *img = m_zoneImages.value(n))
         img->setEnabled(false);
     m_lblBaghi->setText(QString::number(differencesLeft() - 1));
-    m_menu.SndOK();
+    m_menu.PlayResSound(platform::Sound::OK);
 }
 
 void Board::wrongClick()
 {
-    m_menu.SndBAD();
+    m_menu.PlayResSound(platform::Sound::Bad);
     setTimerSeconds(timerSeconds() - game::PenaltySeconds);
     // The board's timers go on while the red window shows: a penalty that
     // uses up the time ends the board before this returns.

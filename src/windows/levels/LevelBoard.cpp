@@ -54,7 +54,7 @@ void LevelBoard::checkComplete()
         timerMain()->stop();
         picMain()->setEnabled(false);
         timerCheckComplete()->stop(); // this tick still runs to its end
-        menu().SndEND();
+        menu().PlayResSound(platform::Sound::End);
         showMessage(number() < 5 ? menu().picMsgOK() : menu().picMsgFinish());
         Progress progress = gameProgress();
         const int reached = progress.levelReachedRounded();

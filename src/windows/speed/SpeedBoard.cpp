@@ -94,7 +94,7 @@ void SpeedBoard::handOver()
     timerMain()->stop();
     picMain()->setEnabled(false);
     timerCheckComplete()->stop();
-    menu().SndEND();
+    menu().PlayResSound(platform::Sound::End);
     // The next board exists from here until it closes; it is played inside
     // this call, and closing it closes this board too.
     SpeedBoard next(menu(), number() + 1, this);
@@ -108,7 +108,7 @@ void SpeedBoard::endOfRun()
     timerMain()->stop();
     picMain()->setEnabled(false);
     timerCheckComplete()->stop();
-    menu().SndEND();
+    menu().PlayResSound(platform::Sound::End);
     showMessage(menu().picMsgFinish());
     BestTimes times = gameBestTimes();
     const QString oldBest = times.best();
