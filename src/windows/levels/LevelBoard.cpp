@@ -1,15 +1,7 @@
 #include "windows/levels/LevelBoard.h"
 
-#include "core/levels/Countdown.h"
-#include "core/shell/Codec.h"
 #include "ui/Controls.h"
-#include "core/shell/DataFiles.h"
 #include "windows/shell/FrmMain.h"
-#include "core/shell/GameConstants.h"
-
-#include <QLabel>
-#include <QTimer>
-
 
 namespace {
 
@@ -22,18 +14,12 @@ Board::Design levelDesign()
     return d;
 }
 
-int levelReachedNumber()
-{
-    return LeadingInt(ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
-                                    QStringLiteral("</l>")));
-}
-
 } // namespace
 
 LevelBoard::LevelBoard(FrmMain &menu, int number, QWidget *owner)
     : Board(menu, boards::Mode::Level, number, owner, levelDesign())
 {
-    picMain()->setPicture(QPixmap(data().pictureResource()));
+    takeBoardPicture();
     Load();
 }
 
@@ -43,60 +29,29 @@ void LevelBoard::Load()
     takeToolbarPicture();
     centreBoxes();
     placeToolbarLabels();
-    const QString timeLeft = ReadDataField(datafiles::progressFilePath(), QStringLiteral("<t>"),
-                                           QStringLiteral("</t>"));
-    setTimerSeconds(secondsFromTimeLeft(timeLeft));
-    lblTimer2()->setText(CountdownText(lblTimer()->text()));
+    levelRound().loadCountdown();
     applyBackgroundStep2();
 }
 
-void LevelBoard::tickClock()
+void LevelBoard::returnToMenuIfFinished()
 {
-    setTimerSeconds(timerSeconds() - 1);
-    lblTimer2()->setText(CountdownText(lblTimer()->text()));
-}
-
-void LevelBoard::checkComplete()
-{
-    if (differencesLeft() == 0) {
-        timerMain()->stop();
-        picMain()->setEnabled(false);
-        timerCheckComplete()->stop(); // this tick still runs to its end
-        menu().SndEND();
-        showMessage(number() < 5 ? menu().picMsgOK() : menu().picMsgFinish());
-        const int reached = levelReachedNumber();
-        if (reached < number())
-            WriteProgressFile(QString::number(qint64(timerSeconds()) * 6),
-                              QString::number(reached + 1));
-    }
-    if (LeadingNumber(lblTimer()->text()) > 0)
-        return;
-    // Time is up, also when the same tick found the board solved: the
-    // progress starts again from level 1.
-    showTimeUp();
-    ResetProgress();
-}
-
-void LevelBoard::onUnload()
-{
-    if (timerSeconds() == 0)
-        return; // timed out: the reset stays as written
-    const QString reached = ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
-                                          QStringLiteral("</l>"));
-    WriteProgressFile(QString::number(qint64(timerSeconds()) * 6), reached);
-}
-
-void LevelBoard::imagBackClick()
-{
-    const bool timedOut = timerSeconds() == 0;
+    const bool timedOut = round().secondsLeft() == 0;
     closeBoard();
-    if (number() == 5 && !timedOut) {
+    if (!timedOut) {
         menu().show();
         menu().raise();
     }
 }
 
-void LevelBoard::imgNextClick()
+void LevelBoard::onMessageBack()
+{
+    if (round().isLastBoard())
+        returnToMenuIfFinished();
+    else
+        closeBoard();
+}
+
+void LevelBoard::onMessageNext()
 {
     closeBoard();
     // The next board opens from inside this handler and is played there; it
@@ -105,9 +60,9 @@ void LevelBoard::imgNextClick()
     next.execMaximized();
 }
 
-void LevelBoard::imgBackClick()
+void LevelBoard::onToolbarBack()
 {
-    if (number() == 5 && differencesLeft() == 0)
-        imagBackClick();
+    if (round().isLastBoard() && round().differencesLeft() == 0)
+        returnToMenuIfFinished();
     closeBoard();
 }

@@ -46,22 +46,6 @@ QPixmap heldPicture(PictureBox *box, const char *resource)
     return box->picture();
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new GameLabel(text, parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    return label;
-}
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
 } // namespace
 
 void OpenLink(const QString &address)

@@ -36,15 +36,10 @@ QLabel *FrmStartSpeed::makeLabel(PictureBox *box, const char *name, int left, in
                                  int width, int height, const QColor &colour,
                                  const QString &caption, bool sizedToText)
 {
-    auto *label = new GameLabel(caption, box);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel *label = ::makeLabel(box, QString::fromLatin1(name), caption, colour, std::nullopt,
+                                sizedToText ? Qt::AlignLeft | Qt::AlignTop
+                                            : Qt::AlignRight | Qt::AlignTop);
     label->setGeometry(twips::toPixels(left, top, width, height));
-    label->setAlignment(sizedToText ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
     if (sizedToText)
         label->resize(label->sizeHint()); // keeps its Left and Top
     box->addControl(label);
