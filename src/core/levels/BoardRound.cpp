@@ -83,7 +83,7 @@ BoardRound::~BoardRound() = default;
 
 bool BoardRound::isLastBoard() const
 {
-    return m_number >= 5;
+    return m_number >= boards::kLastBoard;
 }
 
 void BoardRound::bindTexts(TextCell *timer, TextCell *timer2, TextCell *baghi)

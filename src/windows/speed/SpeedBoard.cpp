@@ -21,7 +21,7 @@ Board::Design speedDesign(int number)
     default: d.picMainBack = vbColour(0x80000005); break;
     }
     d.timeCaption = QStringLiteral(":زمان سپرىشده");
-    d.timerDesignText = QString::fromLatin1(timerDesign[qBound(1, number, 5)]);
+    d.timerDesignText = QString::fromLatin1(timerDesign[qBound(1, number, boards::kLastBoard)]);
     return d;
 }
 
