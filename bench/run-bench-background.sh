@@ -24,7 +24,7 @@ done
 
 echo "building (Release) in $BUILD_DIR ..." >&2
 cmake -S "$SRC" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DMQ_BUILD_BENCH=ON -DMQ_BUILD_TESTS=OFF >/dev/null
+      -DMQ_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target nextchain >/dev/null
 
 WORK="$(mktemp -d)"

@@ -10,6 +10,7 @@
 #
 #   bench/run-bench.sh            # build dir: build-bench beside the sources
 #   RUNS=31 IDLE_SECONDS=20 BUILD_DIR=/tmp/mqb bench/run-bench.sh
+#   BENCH_DISPLAY=:59 bench/run-bench.sh   # on a display number of your choosing
 set -euo pipefail
 
 SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -25,7 +26,7 @@ done
 
 echo "building (Release) in $BUILD_DIR ..." >&2
 cmake -S "$SRC" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DMQ_BUILD_BENCH=ON -DMQ_BUILD_TESTS=OFF >/dev/null
+      -DMQ_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$BUILD_DIR" --target morvane-quillet barewindow clickprobe >/dev/null
 
 WORK="$(mktemp -d)"
@@ -38,9 +39,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display of our own.
-DISP=""
-for n in $(seq 91 140); do
+# A display of our own (BENCH_DISPLAY=:N names one).
+DISP="${BENCH_DISPLAY:-}"
+[ -n "$DISP" ] || for n in $(seq 91 140); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then DISP=":$n"; break; fi
 done
 [ -n "$DISP" ] || { echo "no free X display number" >&2; exit 1; }
@@ -61,6 +62,8 @@ export QT_QPA_PLATFORM=xcb
 # The game keeps its files beside the program: run a copy in a folder of its own.
 mkdir -p "$WORK/game"
 cp "$BUILD_DIR/morvane-quillet" "$WORK/game/"
+# The sound module travels beside the program (loaded at the first sound).
+if [ -e "$BUILD_DIR/libmqsound.so" ]; then cp "$BUILD_DIR/libmqsound.so" "$WORK/game/"; fi
 GAME="$WORK/game/morvane-quillet"
 BARE="$BUILD_DIR/bench/barewindow"
 
@@ -146,7 +149,7 @@ printf '| measure | goal | result | |\n'
 printf '|---|---|---|---|\n'
 printf '| start-up to the menu'"'"'s first frame, against a bare window with one Persian label (median of %s, interleaved; bench/startup.sh) | <= 1.25 x label window | %s ms vs label window %s ms = %s x | %s |\n' \
     "$RUNS" "$GAME_MS" "$LABEL_MS" "$LABEL_RATIO" "$(verdict "$LABEL_RATIO" 1.25)"
-printf '| start-up to visible menu (median of %s; fastest run in brackets) | <= 1.5 x bare window | %s ms vs bare %s ms = %s x (%s vs %s ms = %s x) | %s |\n' \
+printf '| start-up to the menu'"'"'s first frame, against an empty bare window (same runs, median of %s; fastest run in brackets) | <= 1.5 x bare window | %s ms vs bare %s ms = %s x (%s vs %s ms = %s x) | %s |\n' \
     "$RUNS" "$GAME_MS" "$BARE_MS" "$RATIO" "$GAME_MIN" "$BARE_MIN" "$RATIO_MIN" "$(verdict "$RATIO" 1.5)"
 printf '| peak memory, menu (VmHWM) | <= 60 MB | %s | %s |\n' "$(mb "$MENU_HWM_AFTER")" "$(verdict "$MENU_MB" 60)"
 printf '| peak memory, level board open (VmHWM) | <= 60 MB | %s | %s |\n' "$(mb "$BOARD_HWM")" "$(verdict "$BOARD_MB" 60)"

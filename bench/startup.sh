@@ -33,7 +33,7 @@ if [ -z "${GAME:-}" ]; then
     done
     echo "building (Release) in $BUILD_DIR ..." >&2
     cmake -S "$SRC" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-          -DMQ_BUILD_BENCH=ON -DMQ_BUILD_TESTS=OFF >/dev/null
+          -DMQ_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
     cmake --build "$BUILD_DIR" --target morvane-quillet barewindow barelabel firstframe >/dev/null
 else
     cmake --build "$BUILD_DIR" --target barewindow barelabel firstframe >/dev/null
@@ -75,6 +75,8 @@ if [ "$STANDALONE" = 1 ]; then
     # The game keeps its files beside the program: a copy in a folder of its own.
     mkdir -p "$WORK/game"
     cp "$BUILD_DIR/morvane-quillet" "$WORK/game/"
+    # The sound module travels beside the program (loaded at the first sound).
+    if [ -e "$BUILD_DIR/libmqsound.so" ]; then cp "$BUILD_DIR/libmqsound.so" "$WORK/game/"; fi
     GAME="$WORK/game/morvane-quillet"
 fi
 

@@ -2,10 +2,10 @@
 // file and the best-time file, and every reader of the game runs on them -
 // the stamp check, the fields, the board's reading of TimeLeft, the level
 // reached, the start screen's labels and the record rule.
-#include "core/levels/Countdown.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"
+#include "core/shell/Stores.h"
 #include "core/speed/SpeedFile.h"
 
 #include <QDate>
@@ -58,33 +58,40 @@ void matchTimeToStamp(const QString &path)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
-    const QString progress = datafiles::progressFilePath(folder().path(), game::version());
-    const QString speedPath = datafiles::speedFilePath(folder().path(), game::version());
+    const Progress store(folder().path(), game::version());
+    const BestTimes bestTimes(folder().path(), game::version());
+    const QString progress = store.path();
+    const QString speedPath = bestTimes.path();
 
     // Progress file.
     if (!writeBytes(progress, bytes))
         abort();
     matchTimeToStamp(progress);
-    const QString timeLeft = ReadDataField(progress, QStringLiteral("<t>"), QStringLiteral("</t>"));
-    const QString level = ReadDataField(progress, QStringLiteral("<l>"), QStringLiteral("</l>"));
+    const QString timeLeft = store.timeLeftText();
+    const QString level = store.levelReachedText();
     if (timeLeft.isEmpty() || level.isEmpty())
         abort();
-    volatile int seconds = secondsFromTimeLeft(timeLeft);
-    volatile int reached = LeadingInt(level);
+    volatile int seconds = store.secondsLeft();
+    volatile int reached = store.levelReachedRounded();
+    volatile double gate = store.levelReached();
     (void)seconds;
     (void)reached;
-    const bool passed = CheckFileStamp(progress);
-    if (passed != QFile::exists(progress))
+    (void)gate;
+    const bool passed = store.checkStamp();
+    if (passed != store.exists())
         abort(); // a failed check deletes the file, a passed one keeps it
-    if (!passed && ReadDataField(progress, QStringLiteral("<t>"), QStringLiteral("</t>")) != codec::kDecryptError)
+    if (!passed && store.timeLeftText() != codec::kDecryptError)
         abort();
 
     // Best-time file.
     if (!writeBytes(speedPath, bytes))
         abort();
     matchTimeToStamp(speedPath);
-    const QString last = ReadDataField(speedPath, QStringLiteral("<t>"), QStringLiteral("</t>"));
-    const QString best = ReadDataField(speedPath, QStringLiteral("<b>"), QStringLiteral("</b>"));
+    const BestTimes::Times times = bestTimes.read();
+    const QString &last = times.last;
+    const QString &best = times.best;
+    if (bestTimes.best() != best)
+        abort();
     QString lastLabel = speed::undeterminedText();
     QString bestLabel = speed::undeterminedText();
     if (speed::speedTimeLabel(last, &lastLabel) && !lastLabel.endsWith(QStringLiteral(" sec.")))
@@ -93,7 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     speed::undeterminedIfEmptyTime(lastLabel);
     speed::undeterminedIfEmptyTime(bestLabel);
     speed::isSpeedRecord(last, best);
-    CheckFileStamp(speedPath);
+    bestTimes.checkStamp();
 
     QFile::remove(progress);
     QFile::remove(speedPath);

@@ -12,7 +12,7 @@ build=${MQ_FUZZ_BUILD:-$src/build-fuzz}
 targets="fuzz_decode fuzz_tags fuzz_leadingnumber fuzz_datafile"
 
 CC=clang CXX=clang++ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DMQ_FUZZ=ON -DMQ_BUILD_TESTS=OFF >/dev/null
+  -DMQ_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target fuzz_all
 
 mkdir -p "$build/fuzz-artifacts"

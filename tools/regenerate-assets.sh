@@ -8,7 +8,7 @@ build=${1:-$here/build-tools}
 overlay=${2:-}
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DMQ_BUILD_TOOLS=ON -DMQ_BUILD_TESTS=OFF >/dev/null
+      -DMQ_BUILD_TOOLS=ON -DBUILD_TESTING=OFF >/dev/null
 targets=artgen
 [ -d "$here/tools/scenegen" ] && targets="scenegen artgen"
 cmake --build "$build" --target $targets

@@ -1,17 +1,14 @@
 #include "platform/Platform.h"
 
-#include "core/shell/Assets.h"
-
-#include <QAudioDevice>
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMediaDevices>
+#include <QLibrary>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
-#include <QSoundEffect>
 #include <QUrl>
 #include <QWidget>
 
@@ -19,7 +16,11 @@
 #include <xcb/xcb.h>
 #endif
 
-#include <array>
+#ifdef Q_OS_WIN
+#include "platform/MessageBoxesWin.h"
+#include "platform/SoundPlayerWin.h"
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -37,64 +38,44 @@ public:
     }
 };
 
-// One player for the whole program: the three sounds are loaded once and
-// starting one stops whichever is playing, so sounds never overlap.
-class EffectSoundPlayer : public SoundPlayer {
+#ifndef Q_OS_WIN
+// The player in the sound module, loaded at the first sound: beside the
+// program first, then where the build put it. No module means silence, as no
+// device does. The module stays loaded until the program ends (the player's
+// code lives there).
+class ModuleSoundPlayer : public SoundPlayer {
 public:
-    void play(int resourceNumber) override
+    void play(Sound sound) override
     {
-        if (!ensureLoaded())
-            return;
-        const int index = resourceNumber - 101;
-        if (index < 0 || index >= int(m_effects.size()) || !m_effects[index])
-            return;
-        for (auto &e : m_effects)
-            if (e && e->isPlaying())
-                e->stop();
-        m_effects[index]->play();
+        if (SoundPlayer *player = loaded())
+            player->play(sound);
     }
 
 private:
-    bool ensureLoaded()
+    SoundPlayer *loaded()
     {
-        if (m_checked)
-            return m_available;
-        m_checked = true;
-        // Without an output device there is nothing to play on; stay silent
-        // rather than let the backend complain at every click.
-        m_available = hasAudioOutput();
-        if (!m_available)
-            return false;
-        for (int i = 0; i < 3; ++i) {
-            auto effect = std::make_unique<QSoundEffect>();
-            effect->setSource(QUrl(QStringLiteral("qrc") + QString::fromLatin1(assets::SoundFormat).arg(101 + i)));
-            m_effects[i] = std::move(effect);
+        if (m_tried)
+            return m_player.get();
+        m_tried = true;
+        QStringList places{QCoreApplication::applicationDirPath() + QStringLiteral("/mqsound")};
+#ifdef MQ_SOUND_MODULE_BUILD_PATH
+        places.append(QString::fromUtf8(MQ_SOUND_MODULE_BUILD_PATH));
+#endif
+        for (const QString &place : places) {
+            QLibrary module(place);
+            auto create = reinterpret_cast<SoundModuleFactory>(module.resolve(kSoundModuleFactory));
+            if (create) {
+                m_player.reset(create());
+                break;
+            }
         }
-        return true;
+        return m_player.get();
     }
 
-    // Asking for the devices the first time connects to the sound server; on
-    // a system without one the backend says so on the console. That is the
-    // ordinary silent case here, so keep it off the log.
-    static bool hasAudioOutput()
-    {
-        static QtMessageHandler previous = nullptr;
-        previous = qInstallMessageHandler(
-            [](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-                if (message.startsWith(QLatin1String("PulseAudioService")))
-                    return;
-                if (previous)
-                    previous(type, context, message);
-            });
-        const bool available = !QMediaDevices::audioOutputs().isEmpty();
-        qInstallMessageHandler(previous);
-        return available;
-    }
-
-    bool m_checked = false;
-    bool m_available = false;
-    std::array<std::unique_ptr<QSoundEffect>, 3> m_effects;
+    bool m_tried = false;
+    std::unique_ptr<SoundPlayer> m_player;
 };
+#endif
 
 class QtSettingsStore : public SettingsStore {
 public:
@@ -137,7 +118,9 @@ public:
     QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filter,
                            const QString &startFolder) override
     {
-        return QFileDialog::getOpenFileName(owner, title, startFolder, filter);
+        // The player sees the path the way the system writes it (C:\...\a.jpg on Windows).
+        return QDir::toNativeSeparators(
+            QFileDialog::getOpenFileName(owner, title, startFolder, filter));
     }
 };
 
@@ -185,11 +168,19 @@ void install(const Services &s) { g_services = s; }
 struct RealServices::Parts {
     explicit Parts(const QString &version) : settings(version) {}
     DesktopLinkOpener links;
-    EffectSoundPlayer sounds;
+#ifdef Q_OS_WIN
+    WinSoundPlayer sounds;
+#else
+    ModuleSoundPlayer sounds;
+#endif
     QtSettingsStore settings;
     ImmediateExit exitNow;
     DialogFileChooser files;
+#ifdef Q_OS_WIN
+    WinMessageBoxes messages;
+#else
     QtMessageBoxes messages;
+#endif
 };
 
 RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Parts>(version))

@@ -22,13 +22,30 @@ public:
     virtual void open(const QByteArray &address) = 0;
 };
 
-// Plays sound resource 101, 102 or 103. Returns at once; a new sound stops the
-// one playing; no device or no decoder means silence.
+// The game's three sounds. The values are their resource numbers, which is
+// also what the test recorder notes.
+enum class Sound { OK = 101, Bad = 102, End = 103 };
+
+// Where a sound travels inside the program: a resource named by its number.
+inline QString soundResource(Sound sound)
+{
+    return QStringLiteral(":/sounds/%1.wav").arg(int(sound));
+}
+
+// Plays one of the sounds. Returns at once; a new sound stops the one
+// playing; no device, no decoder or no sound module means silence.
 class SoundPlayer {
 public:
     virtual ~SoundPlayer() = default;
-    virtual void play(int resourceNumber) = 0;
+    virtual void play(Sound sound) = 0;
 };
+
+// The player on Qt Multimedia lives in a module of its own (mqsound), loaded
+// at the first sound, so the program starts without Qt Multimedia and what it
+// pulls in. The module exports this function, which returns a new player that
+// the caller owns.
+constexpr const char *kSoundModuleFactory = "mq_create_sound_player";
+using SoundModuleFactory = SoundPlayer *(*)();
 
 // Per-user settings store: application "Morvane", section "Ver" + version.
 // A key that is not there reads as the empty text.

@@ -8,7 +8,7 @@ struct RecordingServices::Impl : LinkOpener, SoundPlayer, SettingsStore, Program
     RecordingServices *owner;
 
     void open(const QByteArray &address) override { owner->openedLinks.append(address); }
-    void play(int n) override { owner->playedSounds.append(n); }
+    void play(Sound sound) override { owner->playedSounds.append(int(sound)); }
     QString value(const QString &key) const override { return owner->settings.value(key); }
     bool setValue(const QString &key, const QString &value) override
     {

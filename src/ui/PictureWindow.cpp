@@ -2,6 +2,7 @@
 
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmMain.h"
 
 #include <QFile>
@@ -170,10 +171,7 @@ void PictureWindow::hideEvent(QHideEvent *e)
 
 QPixmap playerBackground(const FrmMain *menu)
 {
-    auto *settings = platform::services().settings;
-    if (!settings)
-        return {};
-    const QString path = settings->value(QStringLiteral("BG"));
+    const QString path = gameSettings().backgroundPath();
     if (path.isEmpty())
         return {};
     if (menu)

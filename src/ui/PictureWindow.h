@@ -22,7 +22,7 @@ public:
     QColor backColour() const { return m_back; }
 
     // The two halves of taking the background: first the menu's PicBG, then
-    // the player's picture named by the setting "BG" when it loads.
+    // the player's picture named by the background setting when it loads.
     void applyBackgroundStep1(const FrmMain &menu);
     void applyBackgroundStep2();
 
@@ -66,8 +66,8 @@ private:
     int m_decodes = 0;
 };
 
-// The player's background picture named by the setting "BG": null when the
-// setting is empty or the file does not load as a picture. With the menu's
+// The player's background picture named by the background setting: null
+// when the setting is empty or the file does not load as a picture. With the menu's
 // shared pictures given, the decoded picture is shared with every window.
 QPixmap playerBackground(const FrmMain *menu = nullptr);
 // Loads a picture file of any format Qt reads, as screenPicture() holds it;

@@ -10,6 +10,9 @@ work=$(mktemp -d /tmp/mq-e2e.XXXXXX)
 shots=${MQ_E2E_SHOTS:-$work/shots}
 mkdir -p "$work/app" "$work/config" "$work/bin" "$shots"
 cp "$game_bin" "$work/app/morvane-quillet"
+# The sound module travels beside the program.
+module="$(dirname "$game_bin")/libmqsound.so"
+if [ -e "$module" ]; then cp "$module" "$work/app/"; fi
 game="$work/app/morvane-quillet"
 save="$work/app/SaveGame5.sav"
 links="$work/links.log"

@@ -46,6 +46,8 @@ play_level_one() { # width height scale
   local app="$work/$tag/app" config="$work/$tag/config"
   mkdir -p "$app" "$config/Morvane"
   cp "$game_bin" "$app/morvane-quillet"
+  module="$(dirname "$game_bin")/libmqsound.so"
+  if [ -e "$module" ]; then cp "$module" "$app/"; fi
   printf '[Ver5]\nInstall=Yes\n' > "$config/Morvane/Morvane.conf"
 
   exec 5< <(Xvfb -displayfd 1 -screen 0 "${w}x${h}x24" -nolisten tcp 2>/dev/null)

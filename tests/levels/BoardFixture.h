@@ -8,6 +8,8 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/speed/SpeedFile.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmMain.h"
 #include "core/shell/Twips.h"
 

@@ -34,7 +34,8 @@ const char *modeName(Mode m) { return m == Mode::Level ? "level" : "speed"; }
 // whose sounds and signals are written down as they come.
 struct Fixture {
     QTemporaryDir dir;
-    DataFileRoundFiles files{dir.path(), kVersion};
+    Progress progressFile{dir.path(), kVersion};
+    BestTimes bestTimes{dir.path(), kVersion};
     QList<int> sounds;
     QStringList events;
 
@@ -62,7 +63,7 @@ struct Fixture {
     void watch(BoardRound &r)
     {
         QObject::connect(&r, &BoardRound::soundRequested,
-                         [this](BoardRound::Sound s) { sounds << int(s); });
+                         [this](platform::Sound s) { sounds << int(s); });
         QObject::connect(&r, &BoardRound::flashRequested, [this] { events << "flash"; });
         QObject::connect(&r, &BoardRound::zoneFound,
                          [this](int n) { events << QStringLiteral("found %1").arg(n); });
@@ -78,9 +79,9 @@ struct Fixture {
     {
         std::unique_ptr<BoardRound> r;
         if (mode == Mode::Level)
-            r = std::make_unique<LevelRound>(number, files);
+            r = std::make_unique<LevelRound>(number, progressFile);
         else
-            r = std::make_unique<SpeedRound>(number, files);
+            r = std::make_unique<SpeedRound>(number, bestTimes);
         watch(*r);
         return r;
     }
@@ -411,7 +412,7 @@ void TstBoardRound::countdownFromTheProgressFile()
     Fixture fx;
     if (!timeLeft.isEmpty())
         fx.setProgress(timeLeft, "2");
-    LevelRound r(3, fx.files);
+    LevelRound r(3, fx.progressFile);
     r.loadCountdown();
     QCOMPARE(r.lblTimer().text(), timer);
     QCOMPARE(r.lblTimer2().text(), shown);
@@ -510,7 +511,7 @@ void TstBoardRound::levelCompletion()
     Fixture fx;
     if (!reached.isEmpty())
         fx.setProgress("1800", reached);
-    LevelRound r(number, fx.files);
+    LevelRound r(number, fx.progressFile);
     fx.watch(r);
     r.lblBaghi().setText(baghi);
     r.lblTimer().setText(timer);
@@ -558,7 +559,7 @@ void TstBoardRound::levelCloseHandler()
     Fixture fx;
     if (!reached.isEmpty())
         fx.setProgress("3240", reached);
-    LevelRound r(2, fx.files);
+    LevelRound r(2, fx.progressFile);
     int closedSignals = 0;
     connect(&r, &BoardRound::closed, [&] { ++closedSignals; });
     r.lblTimer().setText(timer);
@@ -592,7 +593,7 @@ void TstBoardRound::speedHandOver()
     QFETCH(QString, timer);
     QFETCH(QString, shown);
     Fixture fx;
-    SpeedRound r(number, fx.files);
+    SpeedRound r(number, fx.bestTimes);
     fx.watch(r);
     r.setTimerTexts(timer, shown);
     r.lblBaghi().setText("0");
@@ -645,7 +646,7 @@ void TstBoardRound::speedEndOfRun()
     Fixture fx;
     if (!best.isEmpty())
         fx.setBest("50", best);
-    SpeedRound r(5, fx.files);
+    SpeedRound r(5, fx.bestTimes);
     fx.watch(r);
     int records = 0;
     connect(&r, &SpeedRound::recordSet, [&] { ++records; });
@@ -670,7 +671,7 @@ void TstBoardRound::speedEndOfRun()
 void TstBoardRound::roundStartsPlaying()
 {
     Fixture fx;
-    LevelRound r(4, fx.files, this);
+    LevelRound r(4, fx.progressFile, this);
     QCOMPARE(r.clock()->objectName(), QStringLiteral("TimerMain"));
     QCOMPARE(r.clock()->interval(), 1000);
     QVERIFY(r.clock()->isActive());

@@ -8,6 +8,7 @@
 //     left under the file-size limit and prints "saved" or "not saved".
 #include "platform/Platform.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmMain.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "platform/RecordingPlatform.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 
 #include <QtTest>
 

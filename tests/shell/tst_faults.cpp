@@ -9,6 +9,7 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "core/shell/Twips.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"

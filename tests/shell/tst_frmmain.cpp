@@ -9,6 +9,7 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
@@ -74,6 +75,8 @@ class TstFrmMain : public QObject {
 private slots:
     void controlsInStoredOrderAtTheirPlaces();
     void windowAndShownTexts();
+    void builtInBackgroundBeforeItIsBuilt_data();
+    void builtInBackgroundBeforeItIsBuilt();
     void centredOnScreen_data();
     void centredOnScreen();
     void playerBackground_data();
@@ -167,6 +170,34 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
     QVERIFY(timer);
     QCOMPARE(timer->interval(), 100);
     QVERIFY(timer->isActive());
+}
+
+void TstFrmMain::builtInBackgroundBeforeItIsBuilt_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1024 x 768") << QSize(1024, 768);
+    QTest::newRow("wider than the background") << QSize(2100, 700);
+}
+
+// The menu's first frames lay the background tile themselves; once PicBG is
+// built (another window asks for it) the window shows that picture: both
+// must look the same. The window icon follows the first frame.
+void TstFrmMain::builtInBackgroundBeforeItIsBuilt()
+{
+    QFETCH(QSize, screen);
+    MenuFixture fx(screen);
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    const QImage laid = menu.grab().toImage();
+    const QPixmap picBG = menu.picBG();
+    QVERIFY(!picBG.isNull());
+    QCOMPARE(menu.windowPicture().cacheKey(), picBG.cacheKey());
+    const QImage built = menu.grab().toImage();
+    QCOMPARE(laid.size(), screen);
+    QVERIFY(laid == built);
+    QCOMPARE(laid.pixelColor(screen.width() - 1, 2),
+             screen.width() > 2000 ? QColor(0x80, 0x80, 0x80) : built.pixelColor(screen.width() - 1, 2));
+    QTRY_VERIFY(!menu.windowIcon().availableSizes().isEmpty());
 }
 
 void TstFrmMain::windowAndShownTexts()

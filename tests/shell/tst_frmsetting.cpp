@@ -4,6 +4,7 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/speed/SpeedFile.h"
 #include "windows/shell/FrmSetting.h"
 
 #include <QDir>

@@ -9,6 +9,7 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
 #include "ui/PictureWindow.h"
 #include "core/shell/Twips.h"

@@ -79,14 +79,14 @@ private slots:
     {
         platform::RealServices real(game::version());
         platform::SoundPlayer *speaker = platform::services().sounds;
-        speaker->play(101);
+        speaker->play(platform::Sound::OK);
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 3000);
-        speaker->play(102);
-        speaker->play(103);
+        speaker->play(platform::Sound::Bad);
+        speaker->play(platform::Sound::End);
         QTest::qWait(300);
         QCOMPARE(playingStreams(), 1);
         // A sound still playing when the services go ends with them.
-        speaker->play(101);
+        speaker->play(platform::Sound::OK);
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 3000);
     }
 
@@ -95,7 +95,7 @@ private slots:
         {
             platform::RealServices real(game::version());
             QVERIFY(platform::services().sounds);
-            platform::services().sounds->play(103);
+            platform::services().sounds->play(platform::Sound::End);
             QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 3000);
         }
         QVERIFY(!platform::services().sounds);

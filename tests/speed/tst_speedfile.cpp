@@ -3,6 +3,7 @@
 #include "platform/RecordingPlatform.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "core/shell/GameConstants.h"
 #include "core/speed/RecordLink.h"
 #include "core/speed/SpeedFile.h"

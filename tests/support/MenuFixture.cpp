@@ -2,6 +2,7 @@
 
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 
 #include <QDateTime>
 #include <QFileInfo>

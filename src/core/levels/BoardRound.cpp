@@ -3,52 +3,10 @@
 #include "core/levels/Countdown.h"
 #include "core/shell/ClickRules.h"
 #include "core/shell/Codec.h"
-#include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
-#include "core/speed/SpeedFile.h"
 
 #include <QTimer>
-
-// ------------------------------------------------------------- data files
-
-DataFileRoundFiles::DataFileRoundFiles(QString folder, QString version)
-    : m_progress(datafiles::progressFilePath(folder, version)),
-      m_speed(datafiles::speedFilePath(folder, version))
-{
-}
-
-QString DataFileRoundFiles::timeLeftText() const
-{
-    return ReadDataField(m_progress, QStringLiteral("<t>"), QStringLiteral("</t>"));
-}
-
-QString DataFileRoundFiles::levelReachedText() const
-{
-    return ReadDataField(m_progress, QStringLiteral("<l>"), QStringLiteral("</l>"));
-}
-
-bool DataFileRoundFiles::writeProgress(const QString &timeLeft, const QString &levelReached)
-{
-    return datafiles::writeDataFile(m_progress, QStringLiteral("t"), timeLeft, QStringLiteral("l"),
-                                    levelReached);
-}
-
-bool DataFileRoundFiles::resetProgress()
-{
-    return writeProgress(QString::number(game::LevelTimeSeconds * 6), QStringLiteral("0"));
-}
-
-QString DataFileRoundFiles::bestTimeText() const
-{
-    return ReadDataField(m_speed, QStringLiteral("<b>"), QStringLiteral("</b>"));
-}
-
-bool DataFileRoundFiles::writeBestTimes(const QString &lastTime, const QString &bestTime)
-{
-    return datafiles::writeDataFile(m_speed, QStringLiteral("t"), lastTime, QStringLiteral("b"),
-                                    bestTime);
-}
 
 // ------------------------------------------------------------------ round
 
@@ -199,12 +157,12 @@ void BoardRound::find(int zone)
     }
     emit zoneFound(zone);
     m_baghi->setText(QString::number(differencesLeft() - 1));
-    emit soundRequested(Sound::OK);
+    emit soundRequested(platform::Sound::OK);
 }
 
 void BoardRound::wrongClick()
 {
-    emit soundRequested(Sound::Bad);
+    emit soundRequested(platform::Sound::Bad);
     // The shown time catches up at the next clock step.
     setSecondsLeft(secondsLeft() - game::PenaltySeconds);
     // The timers go on while the red window shows: a penalty that uses up the
@@ -227,7 +185,7 @@ void BoardRound::stopSolved()
     m_clock->stop();
     setPictureEnabled(false);
     m_check->stop(); // this tick still runs to its end
-    emit soundRequested(Sound::End);
+    emit soundRequested(platform::Sound::End);
 }
 
 void BoardRound::showMessage(Message message)
@@ -272,14 +230,14 @@ void BoardRound::close()
 
 // ------------------------------------------------------------ level round
 
-LevelRound::LevelRound(int number, RoundFiles &files, QObject *parent)
-    : BoardRound(boards::Mode::Level, number, parent), m_files(files)
+LevelRound::LevelRound(int number, Progress progress, QObject *parent)
+    : BoardRound(boards::Mode::Level, number, parent), m_progress(std::move(progress))
 {
 }
 
 void LevelRound::loadCountdown()
 {
-    setSecondsLeft(secondsFromTimeLeft(m_files.timeLeftText()));
+    setSecondsLeft(m_progress.secondsLeft());
     lblTimer2().setText(CountdownText(lblTimer().text()));
 }
 
@@ -294,30 +252,29 @@ void LevelRound::checkComplete()
     if (differencesLeft() == 0) {
         stopSolved();
         showMessage(isLastBoard() ? Message::Finished : Message::Solved);
-        const int reached = LeadingInt(m_files.levelReachedText());
+        const int reached = m_progress.levelReachedRounded();
         if (reached < number())
-            m_files.writeProgress(QString::number(qint64(secondsLeft()) * 6),
-                                  QString::number(reached + 1));
+            m_progress.write(secondsLeft(), QString::number(reached + 1));
     }
     if (LeadingNumber(lblTimer().text()) > 0)
         return;
     // Time is up, also when the same tick found the board solved: the
     // progress starts again from level 1.
     showTimeUp();
-    m_files.resetProgress();
+    m_progress.reset();
 }
 
 void LevelRound::onClose()
 {
     if (secondsLeft() == 0)
         return; // timed out: the reset stays as written
-    m_files.writeProgress(QString::number(qint64(secondsLeft()) * 6), m_files.levelReachedText());
+    m_progress.write(secondsLeft(), m_progress.levelReachedText());
 }
 
 // ------------------------------------------------------------ speed round
 
-SpeedRound::SpeedRound(int number, RoundFiles &files, QObject *parent)
-    : BoardRound(boards::Mode::Speed, number, parent), m_files(files)
+SpeedRound::SpeedRound(int number, BestTimes bestTimes, QObject *parent)
+    : BoardRound(boards::Mode::Speed, number, parent), m_bestTimes(std::move(bestTimes))
 {
 }
 
@@ -355,11 +312,11 @@ void SpeedRound::endOfRun()
 {
     stopSolved();
     showMessage(Message::Finished);
-    const QString oldBest = m_files.bestTimeText();
+    const QString oldBest = m_bestTimes.best();
     const QString time = lblTimer().text();
     const bool record = speed::isSpeedRecord(time, oldBest);
     // A failed write does not keep the record from showing.
-    m_files.writeBestTimes(time, record ? time : oldBest);
+    m_bestTimes.write(time, record ? time : oldBest);
     if (record)
         emit recordSet();
 }

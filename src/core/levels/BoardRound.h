@@ -11,6 +11,9 @@
 // at once and a wrong click leaves the shown time as it was.
 
 #include "core/levels/BoardData.h"
+#include "core/shell/Stores.h"
+#include "core/speed/SpeedFile.h"
+#include "platform/Platform.h"
 
 #include <QMap>
 #include <QObject>
@@ -43,42 +46,9 @@ private:
     QString m_text;
 };
 
-// Where a round keeps what outlives it: the level countdown and the level
-// reached (progress file), the best time of a speed run (best-time file).
-// Values are the decoded texts; a missing file or field reads as the codec's
-// error text.
-class RoundFiles {
-public:
-    virtual ~RoundFiles() = default;
-    virtual QString timeLeftText() const = 0;
-    virtual QString levelReachedText() const = 0;
-    virtual bool writeProgress(const QString &timeLeft, const QString &levelReached) = 0;
-    virtual bool resetProgress() = 0;
-    virtual QString bestTimeText() const = 0;
-    virtual bool writeBestTimes(const QString &lastTime, const QString &bestTime) = 0;
-};
-
-// The two data files of a program folder and version.
-class DataFileRoundFiles : public RoundFiles {
-public:
-    DataFileRoundFiles(QString folder, QString version);
-    QString timeLeftText() const override;
-    QString levelReachedText() const override;
-    bool writeProgress(const QString &timeLeft, const QString &levelReached) override;
-    bool resetProgress() override;
-    QString bestTimeText() const override;
-    bool writeBestTimes(const QString &lastTime, const QString &bestTime) override;
-
-private:
-    QString m_progress;
-    QString m_speed;
-};
-
 class BoardRound : public QObject {
     Q_OBJECT
 public:
-    // The sounds a round asks for, by their resource numbers.
-    enum class Sound { OK = 101, Bad = 102, End = 103 };
     // What the message box shows: a solved board 1 to 4 of the level mode, a
     // finished board 5 (either mode), a board whose time is up.
     enum class Message { None, Solved, Finished, TimeUp };
@@ -155,7 +125,7 @@ public slots:
 
 signals:
     void zoneFound(int zone);
-    void soundRequested(BoardRound::Sound sound);
+    void soundRequested(platform::Sound sound);
     // The red window of a wrong click; shown modally, the round waits in it.
     void flashRequested();
     void pictureEnabledChanged(bool enabled);
@@ -209,7 +179,7 @@ private:
 class LevelRound : public BoardRound {
     Q_OBJECT
 public:
-    LevelRound(int number, RoundFiles &files, QObject *parent = nullptr);
+    LevelRound(int number, Progress progress, QObject *parent = nullptr);
 
     // The countdown from the stored TimeLeft, and its first display.
     void loadCountdown();
@@ -228,14 +198,14 @@ protected:
     void onClose() override;
 
 private:
-    RoundFiles &m_files;
+    Progress m_progress;
 };
 
 // A speed board's round: one 100-second clock handed from board to board.
 class SpeedRound : public BoardRound {
     Q_OBJECT
 public:
-    SpeedRound(int number, RoundFiles &files, QObject *parent = nullptr);
+    SpeedRound(int number, BestTimes bestTimes, QObject *parent = nullptr);
 
     // What the caller sets before showing the board.
     void setTimerTexts(const QString &lblTimer, const QString &lblTimer2);
@@ -256,5 +226,5 @@ signals:
 private:
     void endOfRun();
 
-    RoundFiles &m_files;
+    BestTimes m_bestTimes;
 };

@@ -1,7 +1,6 @@
 #include "core/levels/Countdown.h"
 
 #include "core/shell/Codec.h"
-#include "core/shell/GameConstants.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,12 +26,4 @@ QString CountdownText(const QString &lblTimer)
     const int minutes = int(std::floor(seconds / 60.0));
     const int rest = seconds - 60 * (seconds / 60); // sign of the seconds
     return signedPart(minutes) + QStringLiteral(" :") + signedPart(rest);
-}
-
-int secondsFromTimeLeft(const QString &decodedTimeLeft)
-{
-    double value = 0;
-    if (!TextAsNumber(decodedTimeLeft, &value))
-        return game::LevelTimeSeconds;
-    return LeadingInt(QString::number(value / 6.0, 'f', 6));
 }

@@ -7,8 +7,3 @@
 
 // " 9 : 0" for "540", " 8 : 59" for "539", "-1 :-5" for "-5".
 QString CountdownText(const QString &lblTimer);
-
-// Seconds of the shared countdown from a decoded TimeLeft, which is stored as
-// six times the seconds. A text that is not a number (missing file, missing
-// tag, damaged field) gives the full countdown.
-int secondsFromTimeLeft(const QString &decodedTimeLeft);

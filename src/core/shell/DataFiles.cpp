@@ -1,6 +1,5 @@
 #include "core/shell/DataFiles.h"
 
-#include "platform/Platform.h"
 #include "core/shell/Codec.h"
 #include "core/shell/GameConstants.h"
 
@@ -133,16 +132,6 @@ QString speedFilePath(const QString &folder, const QString &version)
     return folder + QStringLiteral("/SaveGameSpeed") + version + QStringLiteral(".sav");
 }
 
-QString progressFilePath()
-{
-    return progressFilePath(platform::services().programFolder, game::version());
-}
-
-QString speedFilePath()
-{
-    return speedFilePath(platform::services().programFolder, game::version());
-}
-
 DataFileContent readDataFile(const QString &path)
 {
     DataFileContent content;
@@ -206,6 +195,12 @@ DataFileContent readDataFile(const QString &path)
 QString readWholeFile(const QString &path)
 {
     return readDataFile(path).text;
+}
+
+QString fieldValue(const QString &text, const QString &tag)
+{
+    return DecodeField(GetTagValue(1, text, QLatin1Char('<') + tag + QLatin1Char('>'),
+                                   QStringLiteral("</") + tag + QLatin1Char('>')));
 }
 
 QString FileStamp(const QDateTime &modified)
@@ -323,21 +318,9 @@ bool CheckFileStamp(const QString &path)
     if (!file.readable)
         return true;
     const QString actual = datafiles::FileStamp(datafiles::localAt(file.modifiedSecs));
-    const QString stored =
-        DecodeField(GetTagValue(1, file.text, QStringLiteral("<d>"), QStringLiteral("</d>")));
+    const QString stored = datafiles::fieldValue(file.text, QStringLiteral("d"));
     if (datafiles::stampMatches(stored, actual))
         return true;
     QFile::remove(path); // a deletion that fails is passed over
     return false;
-}
-
-bool WriteProgressFile(const QString &timeLeft, const QString &levelReached)
-{
-    return datafiles::writeDataFile(datafiles::progressFilePath(), QStringLiteral("t"), timeLeft,
-                                    QStringLiteral("l"), levelReached);
-}
-
-bool ResetProgress()
-{
-    return WriteProgressFile(QStringLiteral("3240"), QStringLiteral("0"));
 }

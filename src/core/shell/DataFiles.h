@@ -14,10 +14,6 @@ QString FileBanner();
 QString progressFilePath(const QString &folder, const QString &version);
 // folder + "/SaveGameSpeed" + version + ".sav"
 QString speedFilePath(const QString &folder, const QString &version);
-// The two files of this program (program folder from the platform layer,
-// version from the menu's version label).
-QString progressFilePath();
-QString speedFilePath();
 
 // The game writes under 1 KB; anything past this bound is not one of its
 // files and is never read into memory.
@@ -41,6 +37,10 @@ QString readWholeFile(const QString &path);
 // The file's last-modified time as a day number since 30 Dec 1899 in local
 // time, whole seconds, 15 significant digits: "40399.6542939815".
 QString FileStamp(const QDateTime &modified);
+// DecodeField of the value between "<tag>" and "</tag>" in a file's text;
+// "Error decrypting string" for a missing tag or a broken field.
+QString fieldValue(const QString &text, const QString &tag);
+
 // FileStamp of the file's actual modification time; empty when it is not
 // readable.
 QString fileTimeStamp(const QString &path);
@@ -80,7 +80,3 @@ QString ReadDataField(const QString &path, const QString &openTag, const QString
 // meanwhile cannot make them disagree. On a mismatch the file is deleted and
 // false is returned: the caller must end the program at once.
 bool CheckFileStamp(const QString &path);
-
-// The progress file: TimeLeft (seconds x 6) and LevelReached, as texts.
-bool WriteProgressFile(const QString &timeLeft, const QString &levelReached);
-bool ResetProgress(); // "3240" and "0"

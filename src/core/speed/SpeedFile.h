@@ -5,8 +5,45 @@
 
 #include <QString>
 
-// Rewrites the best-time file whole (the program's folder, the game's version).
-// False when it could not be written; the old file then stays as it was.
+// The best-time file SaveGameSpeed<version>.sav in the given folder; its
+// tags are spelled here and nowhere else.
+class BestTimes {
+public:
+    BestTimes(QString folder, QString version);
+
+    QString path() const;
+    bool exists() const;
+    // CheckFileStamp: false (and the file deleted) when it was changed
+    // behind the game's back.
+    bool checkStamp() const;
+    // A missing file is created holding no finished run ("100" and "0").
+    bool ensureExists();
+
+    // Both values decoded from one reading of the file; each is
+    // "Error decrypting string" when unreadable.
+    struct Times {
+        QString last;
+        QString best;
+    };
+    Times read() const;
+    QString best() const;
+
+    // Rewrites the file whole. False when it could not be written; the old
+    // file then stays as it was.
+    bool write(const QString &lastTime, const QString &bestTime);
+
+private:
+    QString m_folder;
+    QString m_version;
+};
+
+// The running game's best-time file (the program's folder from the platform
+// layer, the game's version).
+BestTimes gameBestTimes();
+// Its path, and its write with the values as stored.
+namespace datafiles {
+QString speedFilePath();
+} // namespace datafiles
 bool WriteSpeedFile(const QString &lastTime, const QString &bestTime);
 
 namespace speed {

@@ -66,9 +66,7 @@ private:
 
 Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const Design &design)
     : PictureWindow(owner, design.windowBack), m_menu(menu), m_mode(mode), m_number(number),
-      m_data(boards::board(mode, number)),
-      m_files(std::make_unique<DataFileRoundFiles>(platform::services().programFolder,
-                                                   game::version()))
+      m_data(boards::board(mode, number))
 {
     setObjectName(QStringLiteral("%1%2")
                       .arg(mode == boards::Mode::Level ? QStringLiteral("FrmLevel")
@@ -82,17 +80,18 @@ Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const
     // The round's timers run from here: no tick can come before the board's
     // own event loop, or its caller's, runs.
     if (mode == boards::Mode::Level)
-        m_round = new LevelRound(number, *m_files, this);
+        m_round = new LevelRound(number, gameProgress(), this);
     else
-        m_round = new SpeedRound(number, *m_files, this);
+        m_round = new SpeedRound(number, gameBestTimes(), this);
     buildControls(design);
     showRound();
 }
 
-// The round goes before the files and labels it refers to.
+// The round goes before the labels that hold its texts.
 Board::~Board()
 {
     delete m_round;
+    m_round = nullptr;
 }
 
 void Board::buildControls(const Design &design)
@@ -314,13 +313,8 @@ void Board::showRound()
         if (ClickArea *img = m_zoneImages.value(n))
             img->setEnabled(false);
     });
-    connect(m_round, &BoardRound::soundRequested, this, [this](BoardRound::Sound sound) {
-        switch (sound) {
-        case BoardRound::Sound::OK: m_menu.SndOK(); break;
-        case BoardRound::Sound::Bad: m_menu.SndBAD(); break;
-        case BoardRound::Sound::End: m_menu.SndEND(); break;
-        }
-    });
+    connect(m_round, &BoardRound::soundRequested, this,
+            [this](platform::Sound sound) { m_menu.PlayResSound(sound); });
     connect(m_round, &BoardRound::flashRequested, this, [] { FrmERR::flash(); });
     connect(m_round, &BoardRound::pictureEnabledChanged, m_picMain, &QWidget::setEnabled);
     connect(m_round, &BoardRound::messageShownChanged, this,

@@ -123,7 +123,6 @@ private:
     boards::Mode m_mode;
     int m_number;
     const boards::Board &m_data;
-    std::unique_ptr<RoundFiles> m_files;
     BoardRound *m_round = nullptr;
     std::unique_ptr<TextCell> m_timerText, m_timer2Text, m_baghiText;
 

@@ -7,6 +7,7 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
 #include "ui/PictureWindow.h"
@@ -32,8 +33,7 @@ const QString kNotReached = QStringLiteral(".شما هنوز به اين مرح�
 // number of the stored field, so an unreadable field counts as 0.
 double storedLevelReached()
 {
-    return LeadingNumber(ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
-                                       QStringLiteral("</l>")));
+    return gameProgress().levelReached();
 }
 
 // The boards' toolbar and message pictures are needed only once a board
@@ -88,7 +88,6 @@ FrmMain::FrmMain(QWidget *parent)
 {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(platform::applicationTitle());
-    setWindowIcon(QIcon(QString::fromLatin1(assets::Icon)));
     setFont(gameFont());
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
@@ -136,9 +135,7 @@ void FrmMain::buildControls()
         box->hide();
         return box;
     };
-    m_picBG = hiddenBox("PicBG", 10080);
-    m_picBG->setPicture(tiledPicture(QString::fromLatin1(assets::BackgroundTile),
-                                     QSize(assets::BackgroundSize, assets::BackgroundSize)));
+    m_picBG = hiddenBox("PicBG", 10080); // its picture is built at the first use
     m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240);
     m_picMsgFinish = hiddenBox("PicMsgFinish", 11760);
     m_picMsgOK = hiddenBox("PicMsgOK", 11160);
@@ -167,11 +164,7 @@ void FrmMain::buildControls()
     m_picMain->addControl(m_imgAbout2);
     placeTwips(m_imgAbout2, QRect(6800, -615, 4800, 750));
     m_imgAbout2->setAutoSize(true);
-    m_imgAbout2->setPicture(QPixmap(QString::fromLatin1(assets::AboutStrip)));
-    if (!m_imgAbout2->picture().isNull())
-        placeTwips(m_imgAbout2, QRect(6800, -615, twips::fromPixels(m_imgAbout2->width()),
-                                      twips::fromPixels(m_imgAbout2->height())));
-    m_imgAbout2->hide();
+    m_imgAbout2->hide(); // its picture is read when it is first shown
 
     auto area = [this](const QString &name, const QRect &twips, bool handOnPress) {
         auto *a = new ClickArea;
@@ -257,7 +250,7 @@ bool FrmMain::load()
                             twips::fromPixels(s.screenPixels.height()));
 
     // 1. The built-in background first; the player's own comes last.
-    setWindowPicture(picBG());
+    useBuiltInPicture();
 
     // 2. The artwork in the middle of the screen.
     const QRect picMain = twipsGeometry(m_picMain);
@@ -268,13 +261,13 @@ bool FrmMain::load()
     moveTwips(m_lblTime, screenTwips.width() - 3400, screenTwips.height() - 300);
 
     // 4. A first start creates the progress file.
-    const QString progress = datafiles::progressFilePath();
-    if (!QFile::exists(progress))
-        ResetProgress();
+    Progress progress = gameProgress();
+    if (!progress.exists())
+        progress.reset();
 
     // 5. A progress file changed behind the game's back is thrown away and
     // the game ends before it is ever seen.
-    if (!CheckFileStamp(progress)) {
+    if (!progress.checkStamp()) {
         if (s.exit)
             s.exit->endNow();
         return false;
@@ -285,9 +278,10 @@ bool FrmMain::load()
 
     // 7. The link page once per user; a store that cannot keep the answer
     // brings the page up again next time.
-    if (s.settings && s.settings->value(QStringLiteral("Install")) != QLatin1String("Yes")) {
+    GameSettings settings = gameSettings();
+    if (settings.available() && !settings.linkPageSeen()) {
         OpenLink(game::linkPage());
-        s.settings->setValue(QStringLiteral("Install"), QStringLiteral("Yes"));
+        settings.setLinkPageSeen();
     }
 
     // 8. The player's background, when it loads.
@@ -299,9 +293,11 @@ bool FrmMain::load()
 
 void FrmMain::activate()
 {
-    if (storedLevelReached() == 5.0)
+    // One read of the progress file serves both steps.
+    const double reached = storedLevelReached();
+    if (reached == 5.0)
         m_lblStatus->show();
-    LockLevels();
+    lockLevels(reached);
 }
 
 bool FrmMain::start()
@@ -317,7 +313,13 @@ bool FrmMain::start()
     return true;
 }
 
-QPixmap FrmMain::picBG() const { return m_picBG->picture(); }
+QPixmap FrmMain::picBG() const
+{
+    if (m_picBG->picture().isNull())
+        m_picBG->setPicture(tiledPicture(QString::fromLatin1(assets::BackgroundTile),
+                                         QSize(assets::BackgroundSize, assets::BackgroundSize)));
+    return m_picBG->picture();
+}
 QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, assets::Toolbar); }
 QPixmap FrmMain::picMsgOK() const { return heldPicture(m_picMsgOK, assets::MsgOK); }
 QPixmap FrmMain::picMsgTimeUp() const { return heldPicture(m_picMsgTimeUp, assets::MsgTimeUp); }
@@ -326,13 +328,37 @@ QString FrmMain::version() const { return m_lblVer->text(); }
 
 void FrmMain::setWindowPicture(const QPixmap &picture)
 {
+    m_builtInPicture = false;
     m_windowPicture = picture;
     update();
 }
 
-void FrmMain::LockLevels()
+void FrmMain::useBuiltInPicture()
 {
-    const double v = storedLevelReached();
+    m_builtInPicture = true;
+    m_windowPicture = QPixmap();
+    update();
+}
+
+const QPixmap &FrmMain::windowPicture() const
+{
+    if (m_builtInPicture && m_windowPicture.isNull())
+        m_windowPicture = picBG();
+    return m_windowPicture;
+}
+
+void FrmMain::setIconOnce()
+{
+    if (m_iconSet)
+        return;
+    m_iconSet = true;
+    setWindowIcon(QIcon(QString::fromLatin1(assets::Icon)));
+}
+
+void FrmMain::LockLevels() { lockLevels(storedLevelReached()); }
+
+void FrmMain::lockLevels(double v)
+{
     // The rows apply one after another; the last that holds decides.
     for (int row = 0; row <= 4; ++row) {
         if (!(v >= row))
@@ -350,14 +376,14 @@ void FrmMain::LockLevels()
 
 void FrmMain::hideStatus() { m_lblStatus->hide(); }
 
-void FrmMain::SndOK() { PlayResSound(101); }
-void FrmMain::SndBAD() { PlayResSound(102); }
-void FrmMain::SndEND() { PlayResSound(103); }
+void FrmMain::SndOK() { PlayResSound(platform::Sound::OK); }
+void FrmMain::SndBAD() { PlayResSound(platform::Sound::Bad); }
+void FrmMain::SndEND() { PlayResSound(platform::Sound::End); }
 
-void FrmMain::PlayResSound(int resourceNumber)
+void FrmMain::PlayResSound(platform::Sound sound)
 {
     if (auto *sounds = platform::services().sounds)
-        sounds->play(resourceNumber);
+        sounds->play(sound);
 }
 
 void FrmMain::openLevel(int number)
@@ -369,6 +395,7 @@ void FrmMain::openLevel(int number)
             messages->warning(this, kNotReached);
         return;
     }
+    setIconOnce();
     {
         LevelBoard board(*this, number, this);
         board.execMaximized();
@@ -379,6 +406,7 @@ void FrmMain::openLevel(int number)
 
 void FrmMain::openSpeedMode()
 {
+    setIconOnce();
     FrmStartSpeed::open(*this);
     takeFocusBack();
     activate();
@@ -386,6 +414,7 @@ void FrmMain::openSpeedMode()
 
 void FrmMain::openSettings()
 {
+    setIconOnce();
     {
         FrmSetting dialog(*this);
         dialog.exec();
@@ -412,6 +441,12 @@ void FrmMain::tickClock()
 
 void FrmMain::toggleAbout()
 {
+    if (m_imgAbout2->picture().isNull()) {
+        m_imgAbout2->setPicture(QPixmap(QString::fromLatin1(assets::AboutStrip)));
+        if (!m_imgAbout2->picture().isNull())
+            placeTwips(m_imgAbout2, QRect(6800, -615, twips::fromPixels(m_imgAbout2->width()),
+                                          twips::fromPixels(m_imgAbout2->height())));
+    }
     setTopTwips(m_imgAbout2, 100);
     m_imgAbout2->setVisible(m_imgAbout2->isHidden());
 }
@@ -428,6 +463,22 @@ void FrmMain::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackColour);
-    if (!m_windowPicture.isNull())
+    if (m_builtInPicture && m_windowPicture.isNull()) {
+        // PicBG not built yet: lay its tile over the part of it the screen
+        // shows, the same pixels without a screen-sized picture before the
+        // first frame.
+        if (m_backgroundTile.isNull())
+            m_backgroundTile = QPixmap(QString::fromLatin1(assets::BackgroundTile));
+        QSize size(assets::BackgroundSize, assets::BackgroundSize);
+        const QSize screen = platform::services().screenPixels;
+        if (!screen.isEmpty())
+            size = size.boundedTo(screen);
+        if (!m_backgroundTile.isNull())
+            p.drawTiledPixmap(QRect(QPoint(0, 0), size), m_backgroundTile);
+    } else if (!m_windowPicture.isNull()) {
         p.drawPixmap(0, 0, m_windowPicture);
+    }
+    p.end();
+    if (!m_iconSet)
+        QTimer::singleShot(0, this, [this] { setIconOnce(); });
 }

@@ -66,13 +66,15 @@ public:
 
     // The window's own background picture (the settings dialog sets it).
     void setWindowPicture(const QPixmap &picture);
-    const QPixmap &windowPicture() const { return m_windowPicture; }
+    const QPixmap &windowPicture() const;
 
     // Lays the lock pictures over the levels not yet reached.
     void LockLevels();
     // Hides "100% Completed!" (the settings dialog's reset).
     void hideStatus();
 
+    // The game's sounds, for the boards.
+    void PlayResSound(platform::Sound sound);
     void SndOK();
     void SndBAD();
     void SndEND();
@@ -104,9 +106,19 @@ private:
     void endProgram();
     // Makes the menu the active window again.
     void takeFocusBack();
-    void PlayResSound(int resourceNumber);
+    // LockLevels with the level reached already read.
+    void lockLevels(double reached);
+    // The built-in background as the window picture: PicBG, built when it
+    // is first asked for; until then the window lays its tile itself.
+    void useBuiltInPicture();
+    // The window icon goes to the window system after the first frame, and
+    // before any window the menu opens takes it over.
+    void setIconOnce();
 
-    QPixmap m_windowPicture;
+    mutable QPixmap m_windowPicture;
+    bool m_builtInPicture = false;
+    QPixmap m_backgroundTile;
+    bool m_iconSet = false;
     PictureBox *m_picBG = nullptr;
     PictureBox *m_picMsgTimeUp = nullptr;
     PictureBox *m_picMsgFinish = nullptr;

@@ -3,7 +3,7 @@
 #include "platform/Platform.h"
 #include "core/shell/Assets.h"
 #include "ui/Controls.h"
-#include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmMain.h"
 #include "ui/PictureWindow.h"
 #include "core/shell/Twips.h"
@@ -59,8 +59,9 @@ void FrmSetting::buildControls()
 void FrmSetting::load()
 {
     setWindowIcon(m_menu.windowIcon());
-    if (auto *settings = platform::services().settings)
-        m_txtImg->setText(settings->value(QStringLiteral("BG")));
+    const GameSettings settings = gameSettings();
+    if (settings.available())
+        m_txtImg->setText(settings.backgroundPath());
 }
 
 void FrmSetting::BrowseImage()
@@ -83,7 +84,7 @@ void FrmSetting::reset()
         return;
     // A progress file that cannot be written still lets the rest run: the
     // locks are laid from whatever the file holds.
-    ResetProgress();
+    gameProgress().reset();
     m_menu.LockLevels();
     m_menu.hideStatus();
     messages->information(this, QStringLiteral(".با موفقيت انجام شد"));
@@ -93,8 +94,7 @@ void FrmSetting::unload()
 {
     const QString path = m_txtImg->text();
     // The dialog has no cancel: whatever the box holds is the new setting.
-    if (auto *settings = platform::services().settings)
-        settings->setValue(QStringLiteral("BG"), path);
+    gameSettings().setBackgroundPath(path);
     // Only the menu changes now; the other windows read the setting when they
     // next load. A path that does not load leaves the menu as it was.
     const QPixmap picture = m_menu.backgrounds().picture(path);

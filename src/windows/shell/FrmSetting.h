@@ -26,8 +26,8 @@ public:
     PictureBox *face() const { return m_face; }
 
 protected:
-    // Unload: stores and applies "BG" however the dialog closes (ImgOK, close
-    // box, Escape) and never cancels the closing.
+    // Unload: stores and applies the background setting however the dialog
+    // closes (ImgOK, close box, Escape) and never cancels the closing.
     void done(int r) override;
 
 private:

@@ -4,7 +4,7 @@
 #include "core/shell/Assets.h"
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
-#include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
 #include "windows/shell/FrmMain.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
@@ -121,10 +121,9 @@ bool FrmStartSpeed::load()
 
     applyBackgroundStep2();
 
-    const QString path = datafiles::speedFilePath();
-    if (!QFile::exists(path))
-        WriteSpeedFile(QStringLiteral("100"), QStringLiteral("0"));
-    if (!CheckFileStamp(path)) {
+    BestTimes times = gameBestTimes();
+    times.ensureExists();
+    if (!times.checkStamp()) {
         // The file was tampered with: it is gone now, and so is the game.
         if (auto *exit = platform::services().exit)
             exit->endNow();
@@ -136,9 +135,9 @@ bool FrmStartSpeed::load()
 void FrmStartSpeed::activate()
 {
     // One read of the file for both values.
-    const QString text = datafiles::readWholeFile(datafiles::speedFilePath());
-    const QString last = DecodeField(GetTagValue(1, text, QStringLiteral("<t>"), QStringLiteral("</t>")));
-    const QString best = DecodeField(GetTagValue(1, text, QStringLiteral("<b>"), QStringLiteral("</b>")));
+    const BestTimes::Times times = gameBestTimes().read();
+    const QString &last = times.last;
+    const QString &best = times.best;
     // A value that is not a number leaves its label as it was.
     QString caption = m_lblLastTime->text();
     if (speed::speedTimeLabel(last, &caption))
@@ -185,10 +184,7 @@ void FrmStartSpeed::viewRecords()
 
 void FrmStartSpeed::openNamePanel()
 {
-    QString name;
-    if (auto *settings = platform::services().settings)
-        name = settings->value(QStringLiteral("User"));
-    m_txtName->setText(name);
+    m_txtName->setText(gameSettings().userName());
     if (m_txtName->text().isEmpty())
         m_txtName->setText(kPlaceholderName);
     m_picUser->setEnabled(true);
@@ -199,8 +195,7 @@ void FrmStartSpeed::openNamePanel()
 
 void FrmStartSpeed::closeNamePanel()
 {
-    if (auto *settings = platform::services().settings)
-        settings->setValue(QStringLiteral("User"), m_txtName->text());
+    gameSettings().setUserName(m_txtName->text());
     m_picUser->setEnabled(false);
     m_picUser->hide();
     m_imgSTART->setEnabled(true);
@@ -221,6 +216,5 @@ void FrmStartSpeed::sendRecord()
     }
     if (services.links)
         services.links->open(RecordLink(m_menu.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
-    if (services.settings)
-        services.settings->setValue(QStringLiteral("User"), m_txtName->text());
+    gameSettings().setUserName(m_txtName->text());
 }

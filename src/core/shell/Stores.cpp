@@ -1,0 +1,93 @@
+#include "core/shell/Stores.h"
+
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
+
+#include <QFile>
+
+#include <utility>
+
+namespace {
+
+const QString kBackgroundKey = QStringLiteral("BG");
+const QString kUserKey = QStringLiteral("User");
+const QString kLinkPageKey = QStringLiteral("Install");
+const QString kLinkPageSeen = QStringLiteral("Yes");
+
+const QString kTimeLeftTag = QStringLiteral("t");
+const QString kLevelReachedTag = QStringLiteral("l");
+
+} // namespace
+
+GameSettings::GameSettings(platform::SettingsStore *store) : m_store(store) {}
+
+QString GameSettings::value(const QString &key) const
+{
+    return m_store ? m_store->value(key) : QString();
+}
+
+bool GameSettings::setValue(const QString &key, const QString &value)
+{
+    return m_store && m_store->setValue(key, value);
+}
+
+QString GameSettings::backgroundPath() const { return value(kBackgroundKey); }
+bool GameSettings::setBackgroundPath(const QString &path) { return setValue(kBackgroundKey, path); }
+QString GameSettings::userName() const { return value(kUserKey); }
+bool GameSettings::setUserName(const QString &name) { return setValue(kUserKey, name); }
+bool GameSettings::linkPageSeen() const { return value(kLinkPageKey) == kLinkPageSeen; }
+bool GameSettings::setLinkPageSeen() { return setValue(kLinkPageKey, kLinkPageSeen); }
+
+Progress::Progress(QString folder, QString version)
+    : m_folder(std::move(folder)), m_version(std::move(version))
+{
+}
+
+QString Progress::path() const { return datafiles::progressFilePath(m_folder, m_version); }
+bool Progress::exists() const { return QFile::exists(path()); }
+bool Progress::checkStamp() const { return CheckFileStamp(path()); }
+
+QString Progress::field(const QString &tag) const
+{
+    return datafiles::fieldValue(datafiles::readWholeFile(path()), tag);
+}
+
+QString Progress::timeLeftText() const { return field(kTimeLeftTag); }
+int Progress::secondsLeft() const { return secondsFromTimeLeft(timeLeftText()); }
+
+int Progress::secondsFromTimeLeft(const QString &decodedTimeLeft)
+{
+    double value = 0;
+    if (!TextAsNumber(decodedTimeLeft, &value))
+        return game::LevelTimeSeconds;
+    return LeadingInt(QString::number(value / kTimeLeftScale, 'f', 6));
+}
+QString Progress::levelReachedText() const { return field(kLevelReachedTag); }
+double Progress::levelReached() const { return LeadingNumber(levelReachedText()); }
+int Progress::levelReachedRounded() const { return LeadingInt(levelReachedText()); }
+
+bool Progress::write(int secondsLeft, const QString &levelReached)
+{
+    return writeStored(QString::number(qint64(secondsLeft) * kTimeLeftScale), levelReached);
+}
+
+bool Progress::writeStored(const QString &timeLeft, const QString &levelReached)
+{
+    return datafiles::writeDataFile(path(), kTimeLeftTag, timeLeft, kLevelReachedTag, levelReached);
+}
+
+bool Progress::reset() { return write(game::LevelTimeSeconds, QStringLiteral("0")); }
+
+GameSettings gameSettings() { return GameSettings(platform::services().settings); }
+
+Progress gameProgress() { return Progress(platform::services().programFolder, game::version()); }
+
+QString datafiles::progressFilePath() { return gameProgress().path(); }
+
+bool WriteProgressFile(const QString &timeLeft, const QString &levelReached)
+{
+    return gameProgress().writeStored(timeLeft, levelReached);
+}
+
+bool ResetProgress() { return gameProgress().reset(); }

@@ -1,0 +1,90 @@
+#pragma once
+// Typed stores over the game's settings and its progress file: the keys of
+// the one and the tags of the other are spelled here and nowhere else.
+
+#include "platform/Platform.h"
+
+#include <QString>
+
+// The player's settings (application "Morvane", section "Ver" + version).
+// Without a store every value reads as the empty text and nothing is kept.
+class GameSettings {
+public:
+    explicit GameSettings(platform::SettingsStore *store);
+
+    // Whether there is a store at all: a missing one neither asks nor keeps.
+    bool available() const { return m_store != nullptr; }
+
+    QString backgroundPath() const;            // the player's own background picture
+    bool setBackgroundPath(const QString &path);
+    QString userName() const;                  // the name sent with a record
+    bool setUserName(const QString &name);
+    bool linkPageSeen() const;                 // the link page was opened once
+    bool setLinkPageSeen();
+
+private:
+    QString value(const QString &key) const;
+    bool setValue(const QString &key, const QString &value);
+
+    platform::SettingsStore *m_store;
+};
+
+// The progress file SaveGame<version>.sav in the given folder: the seconds
+// left on the shared countdown and the level reached.
+class Progress {
+public:
+    // TimeLeft is stored as the seconds left times this.
+    static constexpr int kTimeLeftScale = 6;
+
+    Progress(QString folder, QString version);
+
+    QString path() const;
+    bool exists() const;
+    // CheckFileStamp: false (and the file deleted) when it was changed
+    // behind the game's back.
+    bool checkStamp() const;
+
+    // The decoded TimeLeft as stored; "Error decrypting string" when unreadable.
+    QString timeLeftText() const;
+    // The countdown's seconds from it (the full countdown when unreadable).
+    int secondsLeft() const;
+    // Seconds of the countdown from a decoded TimeLeft. A text that is not a
+    // number (missing file, missing tag, damaged field) gives the full
+    // countdown.
+    static int secondsFromTimeLeft(const QString &decodedTimeLeft);
+
+    // The decoded LevelReached as stored.
+    QString levelReachedText() const;
+    // Its leading number (unreadable reads as 0): the menu's gate and locks
+    // compare this, halves and all.
+    double levelReached() const;
+    // The same rounded half to even: a solved board compares its number
+    // with this.
+    int levelReachedRounded() const;
+
+    bool write(int secondsLeft, const QString &levelReached);
+    // TimeLeft as stored (already scaled) and LevelReached, as texts.
+    bool writeStored(const QString &timeLeft, const QString &levelReached);
+    // The full countdown and level 0.
+    bool reset();
+
+private:
+    QString field(const QString &tag) const;
+
+    QString m_folder;
+    QString m_version;
+};
+
+// The running game's stores: the settings and the program folder come from
+// the platform layer, the version is the game's.
+GameSettings gameSettings();
+Progress gameProgress();
+
+namespace datafiles {
+// The running game's progress file.
+QString progressFilePath();
+} // namespace datafiles
+
+// The running game's progress file, TimeLeft given as stored.
+bool WriteProgressFile(const QString &timeLeft, const QString &levelReached);
+bool ResetProgress();

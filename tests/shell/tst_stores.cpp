@@ -1,0 +1,332 @@
+// The typed stores over the settings and the two data files: which key or tag
+// each value lands under, the bytes it is stored as, and how a stored text is
+// read back (leading numbers, the scale of TimeLeft, unreadable files).
+#include "platform/RecordingPlatform.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
+#include "core/speed/SpeedFile.h"
+
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// The line of a data file that holds the given tag, without its CR.
+QByteArray storedLine(const QString &path, const QByteArray &tag)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        if (line.startsWith('<' + tag + '>'))
+            return line.chopped(1);
+    }
+    return {};
+}
+
+// The progress file as the game writes it, built from the raw fields so the
+// store's reading is tested apart from its writing.
+bool writeProgressFields(const QString &path, const QString &timeLeft, const QString &level)
+{
+    return datafiles::writeDataFile(path, QStringLiteral("t"), timeLeft, QStringLiteral("l"), level);
+}
+
+} // namespace
+
+class TstStores : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void settingsKeys_data();
+    void settingsKeys();
+    void linkPageSeenOnlyForYes_data();
+    void linkPageSeenOnlyForYes();
+    void settingsWithoutOrFailingStore();
+
+    void progressWriteStoresScaledSeconds_data();
+    void progressWriteStoresScaledSeconds();
+    void progressResetIsFullCountdownAtLevelZero();
+    void secondsFromTimeLeft_data();
+    void secondsFromTimeLeft();
+    void levelReachedReadTwoWays_data();
+    void levelReachedReadTwoWays();
+    void progressMissingFile();
+    void progressStampCheckDeletesTamperedFile();
+
+    void bestTimesReadBothValues();
+    void bestTimesEnsureExists();
+    void bestTimesMissingFile();
+
+    void runningGameUsesProgramFolder();
+
+private:
+    QTemporaryDir *m_dir = nullptr;
+    platform::RecordingServices *m_rec = nullptr;
+    QString folder() const { return m_dir->path(); }
+};
+
+void TstStores::init()
+{
+    m_dir = new QTemporaryDir;
+    QVERIFY(m_dir->isValid());
+    m_rec = new platform::RecordingServices(m_dir->path());
+}
+
+void TstStores::cleanup()
+{
+    delete m_rec;
+    m_rec = nullptr;
+    delete m_dir;
+    m_dir = nullptr;
+}
+
+void TstStores::settingsKeys_data()
+{
+    using Set = std::function<bool(GameSettings &)>;
+    using Get = std::function<QString(const GameSettings &)>;
+    QTest::addColumn<Set>("set");
+    QTest::addColumn<Get>("get");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("background") << Set([](GameSettings &s) { return s.setBackgroundPath("/p/ع.jpg"); })
+                                << Get([](const GameSettings &s) { return s.backgroundPath(); })
+                                << "BG" << "/p/ع.jpg";
+    QTest::newRow("background cleared") << Set([](GameSettings &s) { return s.setBackgroundPath(""); })
+                                        << Get([](const GameSettings &s) { return s.backgroundPath(); })
+                                        << "BG" << "";
+    QTest::newRow("user") << Set([](GameSettings &s) { return s.setUserName("نام"); })
+                          << Get([](const GameSettings &s) { return s.userName(); })
+                          << "User" << "نام";
+    QTest::newRow("link page") << Set([](GameSettings &s) { return s.setLinkPageSeen(); })
+                               << Get([](const GameSettings &s) { return QString::number(s.linkPageSeen()); })
+                               << "Install" << "Yes";
+}
+
+void TstStores::settingsKeys()
+{
+    QFETCH(std::function<bool(GameSettings &)>, set);
+    QFETCH(std::function<QString(const GameSettings &)>, get);
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+
+    m_rec->settings.insert(key, QStringLiteral("old"));
+    GameSettings settings(m_rec->services.settings);
+    QVERIFY(settings.available());
+    QVERIFY(set(settings));
+    QCOMPARE(m_rec->settings.size(), 1);
+    QCOMPARE(m_rec->settings.value(key), value);
+    // Read back through the store from what the store holds.
+    const QString expected = key == QLatin1String("Install") ? QStringLiteral("1") : value;
+    QCOMPARE(get(settings), expected);
+}
+
+void TstStores::linkPageSeenOnlyForYes_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("seen");
+    QTest::newRow("Yes") << "Yes" << true;
+    QTest::newRow("yes") << "yes" << false;
+    QTest::newRow("Yes and blank") << "Yes " << false;
+    QTest::newRow("No") << "No" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TstStores::linkPageSeenOnlyForYes()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, seen);
+    m_rec->settings.insert(QStringLiteral("Install"), stored);
+    QCOMPARE(GameSettings(m_rec->services.settings).linkPageSeen(), seen);
+}
+
+void TstStores::settingsWithoutOrFailingStore()
+{
+    GameSettings none(nullptr);
+    QVERIFY(!none.available());
+    QCOMPARE(none.backgroundPath(), QString());
+    QCOMPARE(none.userName(), QString());
+    QVERIFY(!none.linkPageSeen());
+    QVERIFY(!none.setBackgroundPath("/x.jpg"));
+    QVERIFY(!none.setUserName("a"));
+    QVERIFY(!none.setLinkPageSeen());
+
+    m_rec->settingsWritable = false;
+    GameSettings failing(m_rec->services.settings);
+    QVERIFY(!failing.setUserName("a"));
+    QVERIFY(!failing.setLinkPageSeen());
+}
+
+void TstStores::progressWriteStoresScaledSeconds_data()
+{
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("level");
+    QTest::addColumn<QString>("timeLeft");
+    QTest::newRow("full") << 540 << "0" << "3240";
+    QTest::newRow("one minute five") << 65 << "2" << "390";
+    QTest::newRow("zero") << 0 << "4" << "0";
+    QTest::newRow("negative after a penalty") << -5 << "1" << "-30";
+    QTest::newRow("level kept as text") << 300 << "3abc" << "1800";
+}
+
+void TstStores::progressWriteStoresScaledSeconds()
+{
+    QFETCH(int, seconds);
+    QFETCH(QString, level);
+    QFETCH(QString, timeLeft);
+
+    Progress progress(folder(), QStringLiteral("5"));
+    QCOMPARE(progress.path(), folder() + "/SaveGame5.sav");
+    QVERIFY(progress.write(seconds, level));
+    QCOMPARE(ReadDataField(progress.path(), "<t>", "</t>"), timeLeft);
+    QCOMPARE(ReadDataField(progress.path(), "<l>", "</l>"), level);
+    QCOMPARE(progress.timeLeftText(), timeLeft);
+    QCOMPARE(progress.secondsLeft(), seconds);
+    QCOMPARE(progress.levelReachedText(), level);
+    QVERIFY(progress.checkStamp());
+}
+
+void TstStores::progressResetIsFullCountdownAtLevelZero()
+{
+    Progress progress(folder(), QStringLiteral("5"));
+    QVERIFY(progress.write(12, QStringLiteral("4")));
+    QVERIFY(progress.reset());
+    QCOMPARE(storedLine(progress.path(), "t"), QByteArray("<t>250253249250253248250253250250252256</t>"));
+    QCOMPARE(storedLine(progress.path(), "l"), QByteArray("<l>250252256</l>"));
+    QCOMPARE(progress.secondsLeft(), 540);
+    QCOMPARE(progress.levelReached(), 0.0);
+    // The best-time file is another file.
+    QVERIFY(!BestTimes(folder(), QStringLiteral("5")).exists());
+}
+
+void TstStores::secondsFromTimeLeft_data()
+{
+    QTest::addColumn<QString>("decoded");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("full") << "3240" << 540;
+    QTest::newRow("not a multiple, rounds down") << "3241" << 540;
+    QTest::newRow("half, to even below") << "3243" << 540;
+    QTest::newRow("half, to even above") << "3249" << 542;
+    QTest::newRow("negative") << "-60" << -10;
+    QTest::newRow("unreadable") << codec::kDecryptError << 540;
+    QTest::newRow("not a number") << "abc" << 540;
+}
+
+void TstStores::secondsFromTimeLeft()
+{
+    QFETCH(QString, decoded);
+    QFETCH(int, seconds);
+    QCOMPARE(Progress::secondsFromTimeLeft(decoded), seconds);
+}
+
+void TstStores::levelReachedReadTwoWays_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<double>("asNumber");
+    QTest::addColumn<int>("rounded");
+    QTest::newRow("whole") << "3" << 3.0 << 3;
+    QTest::newRow("half to even below") << "2.5" << 2.5 << 2;
+    QTest::newRow("half to even above") << "3.5" << 3.5 << 4;
+    QTest::newRow("just below") << "4.4" << 4.4 << 4;
+    QTest::newRow("leading number") << "4abc" << 4.0 << 4;
+    QTest::newRow("not a number") << "abc" << 0.0 << 0;
+}
+
+void TstStores::levelReachedReadTwoWays()
+{
+    QFETCH(QString, stored);
+    QFETCH(double, asNumber);
+    QFETCH(int, rounded);
+    Progress progress(folder(), QStringLiteral("5"));
+    QVERIFY(writeProgressFields(progress.path(), QStringLiteral("1200"), stored));
+    QCOMPARE(progress.levelReachedText(), stored);
+    QCOMPARE(progress.levelReached(), asNumber);
+    QCOMPARE(progress.levelReachedRounded(), rounded);
+}
+
+void TstStores::progressMissingFile()
+{
+    const Progress progress(folder(), QStringLiteral("5"));
+    QVERIFY(!progress.exists());
+    QCOMPARE(progress.timeLeftText(), codec::kDecryptError);
+    QCOMPARE(progress.levelReachedText(), codec::kDecryptError);
+    QCOMPARE(progress.secondsLeft(), 540);
+    QCOMPARE(progress.levelReached(), 0.0);
+    QCOMPARE(progress.levelReachedRounded(), 0);
+    QVERIFY(progress.checkStamp()); // nothing to compare
+    QVERIFY(!progress.exists());    // and nothing created
+}
+
+void TstStores::progressStampCheckDeletesTamperedFile()
+{
+    Progress progress(folder(), QStringLiteral("5"));
+    QVERIFY(progress.write(300, QStringLiteral("2")));
+    QFile f(progress.path());
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.setFileTime(f.fileTime(QFileDevice::FileModificationTime).addSecs(7),
+                          QFileDevice::FileModificationTime));
+    f.close();
+    QVERIFY(!progress.checkStamp());
+    QVERIFY(!progress.exists());
+}
+
+void TstStores::bestTimesReadBothValues()
+{
+    BestTimes times(folder(), QStringLiteral("5"));
+    QCOMPARE(times.path(), folder() + "/SaveGameSpeed5.sav");
+    QVERIFY(times.write(QStringLiteral("37"), QStringLiteral("45")));
+    QCOMPARE(ReadDataField(times.path(), "<t>", "</t>"), QStringLiteral("37"));
+    QCOMPARE(ReadDataField(times.path(), "<b>", "</b>"), QStringLiteral("45"));
+    const BestTimes::Times read = times.read();
+    QCOMPARE(read.last, QStringLiteral("37"));
+    QCOMPARE(read.best, QStringLiteral("45"));
+    QCOMPARE(times.best(), QStringLiteral("45"));
+    QVERIFY(times.checkStamp());
+    QVERIFY(!Progress(folder(), QStringLiteral("5")).exists());
+}
+
+void TstStores::bestTimesEnsureExists()
+{
+    BestTimes times(folder(), QStringLiteral("5"));
+    QVERIFY(times.ensureExists());
+    QCOMPARE(storedLine(times.path(), "t"), QByteArray("<t>250252257250252256250252256</t>"));
+    QCOMPARE(storedLine(times.path(), "b"), QByteArray("<b>250252256</b>"));
+
+    // A file that is there is left as it is.
+    QVERIFY(times.write(QStringLiteral("20"), QStringLiteral("30")));
+    QVERIFY(times.ensureExists());
+    QCOMPARE(times.read().last, QStringLiteral("20"));
+    QCOMPARE(times.read().best, QStringLiteral("30"));
+}
+
+void TstStores::bestTimesMissingFile()
+{
+    const BestTimes times(folder(), QStringLiteral("5"));
+    QCOMPARE(times.read().last, codec::kDecryptError);
+    QCOMPARE(times.read().best, codec::kDecryptError);
+    QCOMPARE(times.best(), codec::kDecryptError);
+    QVERIFY(times.checkStamp());
+    QVERIFY(!times.exists());
+}
+
+void TstStores::runningGameUsesProgramFolder()
+{
+    QCOMPARE(gameProgress().path(), folder() + "/SaveGame5.sav");
+    QCOMPARE(gameBestTimes().path(), folder() + "/SaveGameSpeed5.sav");
+    QVERIFY(ResetProgress());
+    QCOMPARE(gameProgress().secondsLeft(), 540);
+    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
+    QCOMPARE(gameProgress().secondsLeft(), 200);
+    QVERIFY(WriteSpeedFile(QStringLiteral("37"), QStringLiteral("45")));
+    QCOMPARE(gameBestTimes().best(), QStringLiteral("45"));
+
+    m_rec->settings.insert(QStringLiteral("User"), QStringLiteral("x"));
+    QCOMPARE(gameSettings().userName(), QStringLiteral("x"));
+}
+
+QTEST_GUILESS_MAIN(TstStores)
+#include "tst_stores.moc"

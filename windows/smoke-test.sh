@@ -1,0 +1,279 @@
+#!/usr/bin/env bash
+# Plays the packed Windows game under Wine in a private X display and checks what a
+# player would see first: the menu, the progress file beside the exe, the settings in
+# the registry, the link page handed to the shell, a message box of the system, board 1 with a found difference, the exit
+# button, and a background picked with the system's open-file dialog.
+#   windows/smoke-test.sh ZIP [BUILD_DIR]
+# MQ_LINUX_GAME may name a Linux build of the game: the progress file of its fresh start
+# is then the reference for the one the Windows game writes.
+# With BUILD_DIR (the cross-built game's build folder) the Windows unit tests in it
+# run under Wine as well. Screenshots go to $MQ_SMOKE_SHOTS (default: beside the zip,
+# in smoke-shots/). Every wait is bounded; the whole run takes a few minutes.
+set -uo pipefail
+
+zip=$(readlink -f "$1")
+build_dir=${2:+$(readlink -f "$2")}
+shots=${MQ_SMOKE_SHOTS:-$(dirname "$zip")/smoke-shots}
+wine=${WINE:-$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)}
+wineserver=${WINESERVER:-$(command -v wineserver || echo /usr/lib/wine/wineserver)}
+
+work=$(mktemp -d /tmp/mq-wine.XXXXXX)
+# A folder name with Persian letters and a space: the game must find its data beside
+# the exe wherever the player extracts it.
+app="$work/بازی مروان"
+mkdir -p "$app" "$shots"
+rm -f "$shots"/*.png
+
+passed=0
+failed=0
+ok()   { echo "ok - $*"; passed=$((passed + 1)); }
+fail() { echo "FAIL - $*"; failed=$((failed + 1)); }
+check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
+
+export WINEPREFIX="$work/prefix"
+export WINEDEBUG=-all
+export WINEARCH=win64
+# No Mono or Gecko installer prompts.
+export WINEDLLOVERRIDES="mscoree,mshtml="
+# Wine's shell hands web addresses to xdg-open: a recorder stands in for the browser.
+links="$work/links.log"
+mkdir -p "$work/bin"
+printf '#!/bin/sh\nprintf "%%s\\n" "$*" >> "%s"\n' "$links" > "$work/bin/xdg-open"
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
+# Wine hands QT_* variables on only under these names.
+export WINEQT_FORCE_STDERR_LOGGING=1
+unset QT_QPA_PLATFORM
+
+exec 5< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
+xvfb_pid=$!
+read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$dispnum"
+cleanup() {
+  [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
+  "$wineserver" -k 2>/dev/null
+  [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
+  kill "$xvfb_pid" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 143' TERM INT
+
+# A sound server of our own with a null output, so the sounds have somewhere to go.
+if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
+  export XDG_RUNTIME_DIR="$work/run"
+  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+  pulseaudio --daemonize=no --exit-idle-time=-1 -n --log-target=stderr \
+    --load="module-null-sink sink_name=smoke" --load=module-native-protocol-unix 2>/dev/null &
+  pulse_pid=$!
+  n=0; until pactl info >/dev/null 2>&1; do
+    n=$((n + 1)); [ $n -gt 50 ] && { kill "$pulse_pid"; pulse_pid=""; break; }; sleep 0.2; done
+fi
+
+echo "== preparing a Wine prefix"
+t0=$(date +%s)
+timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
+"$wineserver" -w
+# Wine's own fonts have no Persian letters, where the player's Windows has them in
+# Tahoma and its fall-backs. Qt falls back to any font with Arabic script by itself;
+# the system's message boxes use Tahoma, so link DejaVu to it the way Windows links
+# its own fall-back fonts.
+cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+  /v Tahoma /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans' /f >/dev/null 2>&1
+echo "   prefix ready in $(( $(date +%s) - t0 )) s"
+
+(cd "$app" && unzip -q "$zip") || { echo "cannot unpack $zip"; exit 1; }
+exe=$(find "$app" -name morvane-quillet.exe | head -n1)
+[ -n "$exe" ] || { echo "no morvane-quillet.exe in the zip"; exit 1; }
+dir=$(dirname "$exe")
+save="$dir/SaveGame5.sav"
+
+start_game() { # [working folder]
+  (cd "${1:-$work}" && exec "$wine" "$exe") >>"$work/game.log" 2>&1 &
+  game_pid=$!
+}
+wait_end() {
+  local n=0
+  while kill -0 "$game_pid" 2>/dev/null; do
+    n=$((n + 1)); [ $n -gt $(( $1 * 10 )) ] && return 1; sleep 0.1
+  done
+  wait "$game_pid" 2>/dev/null; game_pid=""
+}
+wait_window() {
+  local n=0
+  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
+    n=$((n + 1)); [ $n -gt $(( $2 * 5 )) ] && return 1; sleep 0.2
+  done
+}
+wait_file() { local n=0; until [ -s "$1" ]; do n=$((n + 1)); [ $n -gt $(( $2 * 5 )) ] && return 1; sleep 0.2; done; }
+click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep "${3:-0.5}"; }
+shot() { import -window root "$shots/$1.png" 2>/dev/null; }
+pixel() { convert "$shots/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:; }
+near() { # near "r,g,b" r g b tolerance
+  local IFS=,; set -- $1 "$2" "$3" "$4" "$5"
+  local d=$(( ($1-$4)*($1-$4) + ($2-$5)*($2-$5) + ($3-$6)*($3-$6) ))
+  [ $d -le $(( $7 * $7 )) ]
+}
+field_line() { sed -n "$1p" "$save" | tr -d '\r'; }
+
+# Takes screenshot $1 once a second until "$2 $1" holds, for up to $3 seconds.
+shot_until() {
+  local n=0
+  while :; do
+    shot "$1"; "$2" "$1" && return 0
+    n=$((n + 1)); [ $n -ge "$3" ] && return 1; sleep 1
+  done
+}
+has_artwork() {
+  test "$(convert "$shots/$1.png" -crop 850x300+$MX+$MY -format '%[fx:standard_deviation>0.05]' info:)" = 1
+}
+differs_from_menu() {
+  test "$(compare -metric AE "$shots/menu.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
+}
+# Zone 1 of board 1: hot-spot 632,376 41x41, a green outline on its edge once found.
+green_outline() {
+  local found=0 dx dy
+  for dx in -2 -1 0 1; do
+    for dy in 10 20 30; do
+      near "$(pixel "$1" $((PX + 632 + dx)) $((PY + 376 + dy)))" 0 192 0 40 && found=1
+    done
+  done
+  [ $found = 1 ]
+}
+no_green_outline() { ! green_outline "$1"; }
+
+
+# What a fresh start writes on Linux; the stamp and lock lines depend on the moment.
+ref=("[Morvane Quillet - http://www.example.com]" "" \
+     "<t>250253249250253248250253250250252256</t>" "<l>250252256</l>")
+if [ -n "${MQ_LINUX_GAME:-}" ] && [ -x "$MQ_LINUX_GAME" ]; then
+  # A Linux build at hand is the better reference: run it once in a folder of its own.
+  mkdir -p "$work/linux/app" "$work/linux/config" "$work/linux/bin"
+  cp "$MQ_LINUX_GAME" "$work/linux/app/"
+  printf '#!/bin/sh\n' > "$work/linux/bin/xdg-open"; chmod +x "$work/linux/bin/xdg-open"
+  (cd "$work/linux" && PATH="$PWD/bin:$PATH" XDG_CONFIG_HOME="$PWD/config" QT_QPA_PLATFORM=offscreen \
+     timeout 5 "app/$(basename "$MQ_LINUX_GAME")" >/dev/null 2>&1)
+  if [ -s "$work/linux/app/SaveGame5.sav" ]; then
+    mapfile -t ref < <(tr -d '\r' < "$work/linux/app/SaveGame5.sav")
+    echo "   reference lines from $MQ_LINUX_GAME"
+  fi
+fi
+
+# The menu artwork (850 x 300) is centred on the 1280 x 800 screen.
+MX=215; MY=250
+# Board 1's picture (1001 x 530 in a one-pixel frame), centred.
+PX=139; PY=135
+
+echo "== the game under Wine"
+t0=$(date +%s)
+# Started from another folder: the data files must still land beside the exe.
+start_game
+if wait_window "Morvane Quillet" 60; then
+  ok "menu window shows ($(( $(date +%s) - t0 )) s)"
+else
+  fail "menu window shows"; cat "$work/game.log"; exit 1
+fi
+check "menu artwork drawn (not a blank window)" shot_until menu has_artwork 15
+geom=$(xdotool search --onlyvisible --name "Morvane Quillet" getwindowgeometry 2>/dev/null | tr '\n' ' ')
+check "menu window covers the screen ($geom)" grep -q "1280x800" <<<"$geom"
+
+wait_file "$save" 10
+check "SaveGame5.sav beside the exe" test -f "$save"
+check "SaveGame5.sav has five CR LF lines" \
+  test "$(grep -c $'\r$' "$save" 2>/dev/null)" = 5 -a "$(wc -l < "$save" 2>/dev/null)" = 5
+check "line 1: the banner, as on Linux" test "$(field_line 1)" = "${ref[0]}"
+check "line 2: a stamp" grep -qE '^<d>[0-9]+</d>$' <<<"$(field_line 2)"
+check "line 3: 540 seconds, as on Linux" test "$(field_line 3)" = "${ref[2]}"
+check "line 4: no level solved, as on Linux" test "$(field_line 4)" = "${ref[3]}"
+check "line 5: a lock" grep -qE '^<LOCK>[0-9]+</LOCK>$' <<<"$(field_line 5)"
+n=0; until [ -s "$links" ] || [ $n -gt 25 ]; do n=$((n + 1)); sleep 0.2; done
+check "the link page is opened through the shell, once" \
+  test "$(grep -c '^http://.*/link/?target=Morvane$' "$links" 2>/dev/null)" = 1 -a "$(wc -l < "$links")" = 1
+reg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
+check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG_SZ.*Yes' <<<"$reg"
+
+# A locked level answers with the system's message box, titled with the game's title.
+windows_named() { xdotool search --onlyvisible --name "^Morvane Quillet\$" 2>/dev/null | wc -l; }
+click $((MX + 257)) $((MY + 165)) 2         # ImgLevel2, locked
+shot locked-level
+check "a locked level shows a message box" test "$(windows_named)" = 2
+xdotool key Return
+n=0; while [ "$(windows_named)" != 1 ] && [ $n -lt 25 ]; do n=$((n + 1)); sleep 0.2; done
+check "Enter closes the message box" test "$(windows_named)" = 1
+
+time_before=$(field_line 3)
+click $((MX + 90)) $((MY + 167)) 1          # ImgLevel1
+check "board 1 opens from the menu" shot_until board1 differs_from_menu 15
+sleep 1; shot board1
+check "no outline before the difference is found" no_green_outline board1
+game_streams() { pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Morvane Quillet"'; }
+[ -n "${pulse_pid:-}" ] && check "no sound plays before the click" test "$(game_streams)" = 0
+click $((PX + 652)) $((PY + 396)) 0
+if [ -n "${pulse_pid:-}" ]; then
+  n=0; until pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Morvane Quillet"'; do
+    n=$((n + 1)); [ $n -gt 15 ] && break; sleep 0.2; done
+  check "the found difference's sound reaches the sound server" test $n -le 15
+else
+  echo "   (no pulseaudio: the sound is not checked)"
+fi
+check "a click on the difference draws its outline" shot_until board1-found green_outline 10
+click 38 40 2                               # imgBack: back to the menu
+shot menu-again
+check "leaving board 1 stored the time left" test "$(field_line 3)" != "$time_before"
+
+click $((MX + 828)) $((MY + 35)) 0.2        # the exit button
+if wait_end 15; then ok "exit button ends the game"; else fail "exit button ends the game"; fi
+
+# The stamp is the file's time in local time: a second start must accept the file.
+# This time the game starts in its own folder, where the open-file dialog begins.
+kept=$(md5sum "$save")
+convert -size 1280x800 gradient:'#2a7fff-#ff7f2a' "$dir/bg.jpg"
+start_game "$dir"
+wait_window "Morvane Quillet" 60 || fail "menu shows on the second start"
+sleep 1
+check "second start keeps the progress file (stamp read back)" test "$(md5sum "$save" 2>/dev/null)" = "$kept"
+
+# A background picture chosen with the system's open-file dialog, from the folder with
+# Persian letters, stored in the registry and shown behind the menu.
+click $((MX + 800)) $((MY + 286)) 1         # ImgConfig
+if wait_window '^Setting$' 20; then
+  eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Setting$' | head -1)")"
+  click $((X + 270)) $((Y + 52)) 1          # ImgSearch
+  if wait_window '^Open File$' 30; then
+    ok "the open-file dialog opens"
+    shot open-file
+    xdotool type --delay 50 "bg.jpg"; sleep 0.3; xdotool key Return
+    n=0; while xdotool search --onlyvisible --name '^Open File$' >/dev/null 2>&1 && [ $n -lt 50 ]; do
+      n=$((n + 1)); sleep 0.2; done
+    shot settings
+    click $((X + 270)) $((Y + 174)) 2       # ImgOK
+    shot menu-background
+    bg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' /v BG 2>/dev/null | tr -d '\r')
+    check "the chosen picture is stored with the system's separators" grep -q 'BG.*REG_SZ.*:\\.*\\bg\.jpg$' <<<"$bg"
+    check "the menu shows the chosen background" near "$(pixel menu-background 20 20)" 42 127 255 40
+  else
+    fail "the open-file dialog opens"
+  fi
+else
+  fail "the settings dialog opens"
+fi
+click $((MX + 828)) $((MY + 35)) 0.2
+wait_end 15 || fail "exit on the second start"
+"$wineserver" -w
+
+if [ -n "$build_dir" ]; then
+  echo "== Windows unit tests under Wine"
+  qt_bin=$(sed -n 's/^Qt6_DIR:PATH=\(.*\)\/lib\/cmake\/Qt6$/\1\/bin/p' "$build_dir/CMakeCache.txt")
+  gcc_dir=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-libgcc-file-name)")
+  export WINEPATH="Z:${qt_bin//\//\\};Z:${gcc_dir//\//\\};Z:\\usr\\x86_64-w64-mingw32\\lib"
+  if timeout 900 ctest --test-dir "$build_dir" --output-on-failure -j2 --timeout 300; then
+    ok "Windows unit tests under Wine"
+  else
+    fail "Windows unit tests under Wine"
+  fi
+fi
+
+echo "screenshots: $shots"
+echo "$passed passed, $failed failed"
+[ "$failed" -eq 0 ]
