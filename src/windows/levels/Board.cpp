@@ -4,7 +4,8 @@
 #include "platform/Platform.h"
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
 
@@ -64,8 +65,8 @@ private:
 
 } // namespace
 
-Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const Design &design)
-    : PictureWindow(owner, design.windowBack), m_menu(menu), m_mode(mode), m_number(number),
+Board::Board(GameContext &context, boards::Mode mode, int number, QWidget *owner, const Design &design)
+    : PictureWindow(owner, design.windowBack), m_context(context), m_mode(mode), m_number(number),
       m_data(boards::board(mode, number))
 {
     setObjectName(QStringLiteral("%1%2")
@@ -80,9 +81,9 @@ Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const
     // The round's timers run from here: no tick can come before the board's
     // own event loop, or its caller's, runs.
     if (mode == boards::Mode::Level)
-        m_round = new LevelRound(number, gameProgress(), this);
+        m_round = new LevelRound(number, context.progress(), this);
     else
-        m_round = new SpeedRound(number, gameBestTimes(), this);
+        m_round = new SpeedRound(number, context.bestTimes(), this);
     buildControls(design);
     showRound();
 }
@@ -256,7 +257,7 @@ void Board::placeInPicMain(QWidget *w, const QRect &twipsRect)
 
 void Board::takeToolbarPicture()
 {
-    m_picToolbar->setPicture(m_menu.picToolbar());
+    m_picToolbar->setPicture(m_context.toolbar());
 }
 
 void Board::centreBoxes()
@@ -314,7 +315,7 @@ void Board::showRound()
             img->setEnabled(false);
     });
     connect(m_round, &BoardRound::soundRequested, this,
-            [this](platform::Sound sound) { m_menu.PlayResSound(sound); });
+            [this](platform::Sound sound) { m_context.play(sound); });
     connect(m_round, &BoardRound::flashRequested, this, [] { FrmERR::flash(); });
     connect(m_round, &BoardRound::pictureEnabledChanged, m_picMain, &QWidget::setEnabled);
     connect(m_round, &BoardRound::messageShownChanged, this,
@@ -332,9 +333,9 @@ void Board::showRound()
 void Board::showMessage(BoardRound::Message message)
 {
     switch (message) {
-    case BoardRound::Message::Solved: m_picMsg->setPicture(m_menu.picMsgOK()); break;
-    case BoardRound::Message::Finished: m_picMsg->setPicture(m_menu.picMsgFinish()); break;
-    case BoardRound::Message::TimeUp: m_picMsg->setPicture(m_menu.picMsgTimeUp()); break;
+    case BoardRound::Message::Solved: m_picMsg->setPicture(m_context.msgOK()); break;
+    case BoardRound::Message::Finished: m_picMsg->setPicture(m_context.msgFinish()); break;
+    case BoardRound::Message::TimeUp: m_picMsg->setPicture(m_context.msgTimeUp()); break;
     case BoardRound::Message::None: break;
     }
     m_picMsg->show();

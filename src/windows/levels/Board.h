@@ -20,6 +20,7 @@
 #include <QMap>
 
 class ClickArea;
+class GameContext;
 class OutlineShape;
 class PictureBox;
 class QLabel;
@@ -36,12 +37,12 @@ public:
         QString timerDesignText;  // lblTimer before anything sets it
     };
 
-    Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const Design &design);
+    Board(GameContext &context, boards::Mode mode, int number, QWidget *owner, const Design &design);
     ~Board() override;
 
     int number() const { return m_number; }
     boards::Mode mode() const { return m_mode; }
-    FrmMain &menu() const { return m_menu; }
+    GameContext &context() const { return m_context; }
     const boards::Board &data() const { return m_data; }
 
     PictureBox *picMain() const { return m_picMain; }
@@ -119,7 +120,7 @@ private:
     void runUnloadOnce();
     void placeInPicMain(QWidget *w, const QRect &twipsRect);
 
-    FrmMain &m_menu;
+    GameContext &m_context;
     boards::Mode m_mode;
     int m_number;
     const boards::Board &m_data;

@@ -1,7 +1,9 @@
 #include "windows/levels/LevelBoard.h"
 
 #include "ui/Controls.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/GameContext.h"
+
+#include <QWidget>
 
 namespace {
 
@@ -16,8 +18,8 @@ Board::Design levelDesign()
 
 } // namespace
 
-LevelBoard::LevelBoard(FrmMain &menu, int number, QWidget *owner)
-    : Board(menu, boards::Mode::Level, number, owner, levelDesign())
+LevelBoard::LevelBoard(GameContext &context, int number, QWidget *owner)
+    : Board(context, boards::Mode::Level, number, owner, levelDesign())
 {
     takeBoardPicture();
     Load();
@@ -25,7 +27,7 @@ LevelBoard::LevelBoard(FrmMain &menu, int number, QWidget *owner)
 
 void LevelBoard::Load()
 {
-    applyBackgroundStep1(menu());
+    applyBackgroundStep1(context());
     takeToolbarPicture();
     centreBoxes();
     placeToolbarLabels();
@@ -38,8 +40,10 @@ void LevelBoard::returnToMenuIfFinished()
     const bool timedOut = round().secondsLeft() == 0;
     closeBoard();
     if (!timedOut) {
-        menu().show();
-        menu().raise();
+        if (QWidget *home = context().home()) {
+            home->show();
+            home->raise();
+        }
     }
 }
 
@@ -56,7 +60,7 @@ void LevelBoard::onMessageNext()
     closeBoard();
     // The next board opens from inside this handler and is played there; it
     // reads the time that closing this board has just stored.
-    LevelBoard next(menu(), number() + 1, nullptr);
+    LevelBoard next(context(), number() + 1, nullptr);
     next.execMaximized();
 }
 

@@ -9,7 +9,7 @@ class LevelBoard : public Board {
     Q_OBJECT
 public:
     // Creates level board N (1..5) and runs its Load.
-    LevelBoard(FrmMain &menu, int number, QWidget *owner);
+    LevelBoard(GameContext &context, int number, QWidget *owner);
 
 protected:
     void onMessageBack() override;

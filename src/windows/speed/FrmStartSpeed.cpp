@@ -5,7 +5,8 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/Stores.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
 #include "core/speed/RecordLink.h"
@@ -24,8 +25,8 @@ const QString kPlaceholderName = QStringLiteral("Your Name");
 
 } // namespace
 
-FrmStartSpeed::FrmStartSpeed(FrmMain &menu, QWidget *owner)
-    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_menu(menu)
+FrmStartSpeed::FrmStartSpeed(GameContext &context, QWidget *owner)
+    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_context(context)
 {
     setObjectName(QStringLiteral("FrmStartSpeed"));
     setFont(gameFont());
@@ -112,7 +113,7 @@ void FrmStartSpeed::buildControls()
 
 bool FrmStartSpeed::load()
 {
-    applyBackgroundStep1(m_menu);
+    applyBackgroundStep1(m_context);
 
     const QSize screen = platform::services().screenPixels;
     const QSize screenTwips(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()));
@@ -121,7 +122,7 @@ bool FrmStartSpeed::load()
 
     applyBackgroundStep2();
 
-    BestTimes times = gameBestTimes();
+    BestTimes times = m_context.bestTimes();
     times.ensureExists();
     if (!times.checkStamp()) {
         // The file was tampered with: it is gone now, and so is the game.
@@ -135,7 +136,7 @@ bool FrmStartSpeed::load()
 void FrmStartSpeed::activate()
 {
     // One read of the file for both values.
-    const BestTimes::Times times = gameBestTimes().read();
+    const BestTimes::Times times = m_context.bestTimes().read();
     const QString &last = times.last;
     const QString &best = times.best;
     // A value that is not a number leaves its label as it was.
@@ -150,9 +151,9 @@ void FrmStartSpeed::activate()
     m_lblBestTimeUSER->setText(m_lblBestTime->text());
 }
 
-void FrmStartSpeed::open(FrmMain &menu)
+void FrmStartSpeed::open(GameContext &context)
 {
-    FrmStartSpeed screen(menu, &menu);
+    FrmStartSpeed screen(context, context.home());
     if (!screen.load())
         return;
     // The first showing presents the times read from the file.
@@ -165,7 +166,7 @@ void FrmStartSpeed::startRun()
     {
         // Every run starts on a freshly created board, discarded when the run
         // is over.
-        SpeedBoard board(m_menu, 1, this);
+        SpeedBoard board(m_context, 1, this);
         board.setTimerTexts(QString::number(game::SpeedRunSeconds), QStringLiteral("0"));
         board.startClock();
         board.execMaximized();
@@ -184,7 +185,7 @@ void FrmStartSpeed::viewRecords()
 
 void FrmStartSpeed::openNamePanel()
 {
-    m_txtName->setText(gameSettings().userName());
+    m_txtName->setText(m_context.settings().userName());
     if (m_txtName->text().isEmpty())
         m_txtName->setText(kPlaceholderName);
     m_picUser->setEnabled(true);
@@ -195,7 +196,7 @@ void FrmStartSpeed::openNamePanel()
 
 void FrmStartSpeed::closeNamePanel()
 {
-    gameSettings().setUserName(m_txtName->text());
+    m_context.settings().setUserName(m_txtName->text());
     m_picUser->setEnabled(false);
     m_picUser->hide();
     m_imgSTART->setEnabled(true);
@@ -215,6 +216,6 @@ void FrmStartSpeed::sendRecord()
         return;
     }
     if (services.links)
-        services.links->open(RecordLink(m_menu.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
-    gameSettings().setUserName(m_txtName->text());
+        services.links->open(RecordLink(m_context.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
+    m_context.settings().setUserName(m_txtName->text());
 }

@@ -2,7 +2,8 @@
 
 #include "core/shell/Twips.h"
 #include "ui/Controls.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -27,8 +28,8 @@ Board::Design speedDesign(int number)
 
 } // namespace
 
-SpeedBoard::SpeedBoard(FrmMain &menu, int number, QWidget *owner)
-    : Board(menu, boards::Mode::Speed, number, owner, speedDesign(number))
+SpeedBoard::SpeedBoard(GameContext &context, int number, QWidget *owner)
+    : Board(context, boards::Mode::Speed, number, owner, speedDesign(number))
 {
     if (round().isLastBoard()) {
         buildRecordLabel();
@@ -65,7 +66,7 @@ void SpeedBoard::buildRecordLabel()
 
 void SpeedBoard::Load()
 {
-    applyBackgroundStep1(menu());
+    applyBackgroundStep1(context());
     // The level board's picture, without a level board: no level Load runs
     // and the progress file is left alone.
     takeBoardPicture();
@@ -89,7 +90,7 @@ void SpeedBoard::handOver(const QString &timer, const QString &timer2)
 {
     // The next board exists from here until it closes; it is played inside
     // this call, and closing it closes this board too.
-    SpeedBoard next(menu(), number() + 1, this);
+    SpeedBoard next(context(), number() + 1, this);
     next.setTimerTexts(timer, timer2);
     next.execMaximized();
     closeBoard();

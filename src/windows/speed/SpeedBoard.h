@@ -9,7 +9,7 @@ class SpeedBoard : public Board {
     Q_OBJECT
 public:
     // Creates speed board N; its Load runs here.
-    SpeedBoard(FrmMain &menu, int number, QWidget *owner);
+    SpeedBoard(GameContext &context, int number, QWidget *owner);
 
     // What the caller sets between creating and showing the board.
     void setTimerTexts(const QString &lblTimer, const QString &lblTimer2);
