@@ -1,8 +1,6 @@
 #include "windows/levels/Board.h"
 
-#include "core/levels/Countdown.h"
 #include "platform/Platform.h"
-#include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"

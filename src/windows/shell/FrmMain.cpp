@@ -2,6 +2,7 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
+#include "core/levels/BoardData.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"
 #include "core/shell/Codec.h"
@@ -203,7 +204,7 @@ void FrmMain::buildControls()
     web->setClickHandler([this] { openWebPage(); });
 
     const int levelLefts[6] = {0, 210, 2710, 5199, 7720, 10230};
-    for (int n = 5; n >= 1; --n) {
+    for (int n = boards::kLastBoard; n >= 1; --n) {
         ClickArea *level = area(QStringLiteral("ImgLevel%1").arg(n), QRect(levelLefts[n], 1300, 2280, 2400), true);
         level->setToolTip(QStringLiteral(" Level %1 ").arg(n));
         level->setClickHandler([this, n] { openLevel(n); });
@@ -284,7 +285,7 @@ void FrmMain::activate()
 {
     // One read of the progress file serves both steps.
     const double reached = storedLevelReached();
-    if (reached == 5.0)
+    if (reached == boards::kLastBoard)
         m_lblStatus->show();
     lockLevels(reached);
 }
@@ -347,10 +348,10 @@ void FrmMain::LockLevels() { lockLevels(storedLevelReached()); }
 void FrmMain::lockLevels(double v)
 {
     // The rows apply one after another; the last that holds decides.
-    for (int row = 0; row <= 4; ++row) {
+    for (int row = 0; row < boards::kLastBoard; ++row) {
         if (!(v >= row))
             break;
-        for (int n = 2; n <= 5; ++n) {
+        for (int n = 2; n <= boards::kLastBoard; ++n) {
             if (n >= row + 2) {
                 setTopTwips(m_locks[n], 1300);
                 m_locks[n]->show();
@@ -374,7 +375,7 @@ void FrmMain::PlayResSound(platform::Sound sound)
 
 void FrmMain::openLevel(int number)
 {
-    if (number < 1 || number > 5)
+    if (number < 1 || number > boards::kLastBoard)
         return;
     if (number > 1 && !(storedLevelReached() >= number - 1)) {
         if (auto *messages = platform::services().messages)

@@ -3,6 +3,7 @@
 // holds the game's context (the shared pictures, the version, the sounds and
 // stores), which every window it opens is given, and the level gate.
 
+#include "core/levels/BoardData.h"
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
 
@@ -121,8 +122,8 @@ private:
     PictureBox *m_picToolbar = nullptr;
     PictureBox *m_picMain = nullptr;
     PictureBox *m_imgAbout2 = nullptr;
-    ClickArea *m_locks[6] = {};   // ImgLock2..5 at [2..5]
-    ClickArea *m_levels[6] = {};  // ImgLevel1..5 at [1..5]
+    ClickArea *m_locks[boards::kLastBoard + 1] = {};  // ImgLock2..5 at [2..5]
+    ClickArea *m_levels[boards::kLastBoard + 1] = {}; // ImgLevel1..5 at [1..5]
     QLabel *m_lblStatus = nullptr;
     QLabel *m_lblVer = nullptr;
     QLabel *m_lblTime = nullptr;
