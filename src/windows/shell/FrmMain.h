@@ -28,7 +28,6 @@ class QTimer;
 // application object and no longer.
 std::unique_ptr<platform::RealServices> initialiseGame();
 
-
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
