@@ -6,7 +6,6 @@
 #include "ui/GameContext.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
-
 #include "ui/FrmERR.h"
 
 #include <QCloseEvent>
@@ -179,10 +178,6 @@ void Board::buildZones()
         placeInPicMain(img, z.hotSpot);
         img->setEnabled(m_round->zoneEnabled(z.number));
         img->setVisible(m_round->zoneVisible(z.number));
-        if (z.clickAction) {
-            const int n = z.number;
-            img->setClickHandler([this, n] { m_round->find(n); });
-        }
         m_zoneImages.insert(z.number, img);
     };
 

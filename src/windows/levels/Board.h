@@ -105,7 +105,6 @@ protected:
     virtual void onMessageBack() = 0;
     virtual void onMessageNext() = 0;
     virtual void onToolbarBack() = 0;
-    PictureBox *picMsgBox() const { return m_picMsg; }
 
     void done(int r) override;
     void closeEvent(QCloseEvent *e) override;

@@ -5,7 +5,6 @@
 #include "core/levels/BoardData.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"
-#include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
