@@ -250,6 +250,8 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
     m_pressTarget = controlAt(p);
     // A press on the frame starts no click.
     m_pressOnBox = !m_pressTarget && takesClickAt(p);
+    if (m_pressOnBox && m_targetAt)
+        m_pressTargetKey = m_targetAt(p);
     updatePointer(p, true);
 }
 
@@ -261,7 +263,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *e)
     }
     const QPoint p = e->position().toPoint();
     QWidget *target = controlAt(p);
-    const bool sameTarget = m_pressOnBox ? target == nullptr : (target && target == m_pressTarget);
+    bool sameTarget = m_pressOnBox ? target == nullptr : (target && target == m_pressTarget);
+    if (sameTarget && m_pressOnBox && m_targetAt)
+        sameTarget = m_targetAt(p) == m_pressTargetKey;
     m_pressTarget = nullptr;
     m_pressOnBox = false;
     if (sameTarget && rect().contains(p))

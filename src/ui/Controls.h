@@ -123,11 +123,15 @@ public:
 
     // The box's own Click (a click that no control takes).
     void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
-    // The same, told where the click fell (in the box's coordinates); in
-    // place of the plain handler.
-    void setPointClickHandler(std::function<void(QPoint)> handler)
+    // The same, told where the click fell (in the box's coordinates), in
+    // place of the plain handler, for a box whose own handler decides what
+    // lies where: targetAt names what lies under a point, and a press and its
+    // release make a click only over the same target.
+    void setPointClickHandler(std::function<void(QPoint)> handler,
+                              std::function<int(QPoint)> targetAt)
     {
         m_onPointClick = std::move(handler);
+        m_targetAt = std::move(targetAt);
     }
     // Delivers a click at p as the mouse would (used by tests and by the
     // mouse handlers).
@@ -159,6 +163,8 @@ private:
     bool m_pressOnBox = false;
     std::function<void()> m_onClick;
     std::function<void(QPoint)> m_onPointClick;
+    std::function<int(QPoint)> m_targetAt;
+    int m_pressTargetKey = 0;
 };
 
 // A transparent label that lays its text out left to right, as the game's

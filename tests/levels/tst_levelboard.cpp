@@ -48,6 +48,8 @@ private slots:
     void boardFiveTimedOutLeavesOnlyLevelOne();
     void closeHandlerRunsOnce();
     void mouseThroughTheWindowSystem();
+    void pressAndReleaseMakeAClickOverOneTarget_data();
+    void pressAndReleaseMakeAClickOverOneTarget();
     void doubleClickIsOneClick();
     void everyOutlineSitsOnItsPicture();
 };
@@ -540,6 +542,47 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
     clickWindow(b.picMsg()->pos() + centreOf(b.imgNext()));
     QVERIFY(b.isClosed());
+}
+
+// A press and its release make a click only when both fall on the same
+// control: the same zone, the same free part of the picture.
+void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("zone to another pixel of the zone") << "zone" << "zone corner" << int(Outcome::Find);
+    QTest::newRow("zone to the picture") << "zone" << "free" << int(Outcome::Nothing);
+    QTest::newRow("picture to a zone") << "free" << "zone" << int(Outcome::Nothing);
+    QTest::newRow("picture to the picture") << "free" << "free elsewhere" << int(Outcome::Wrong);
+    QTest::newRow("left half to the picture") << "left" << "free" << int(Outcome::Nothing);
+    QTest::newRow("picture to the left half") << "free" << "left" << int(Outcome::Nothing);
+}
+
+void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget()
+{
+    QFETCH(QString, press);
+    QFETCH(QString, release);
+    QFETCH(int, outcome);
+    BoardFixture fx;
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
+    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QWindow *window = b.windowHandle();
+    const QPoint origin = b.picMain()->pos() + b.picMain()->contentOrigin();
+    const QRect zone = twips::toPixels(b.data().zones.front().hotSpot);
+    const QPoint free = freeChangedPixel(b.data());
+    const QMap<QString, QPoint> at = {{"zone", zone.center()},
+                                      {"zone corner", zone.topLeft() + QPoint(1, 1)},
+                                      {"free", free},
+                                      {"free elsewhere", free + QPoint(0, 2)},
+                                      {"left", QPoint(200, 200)}};
+    QCOMPARE(observe(b, *fx.rec, [&] {
+                 QTest::mousePress(window, Qt::LeftButton, {}, origin + at.value(press));
+                 QTest::mouseRelease(window, Qt::LeftButton, {}, origin + at.value(release));
+             }),
+             Outcome(outcome));
 }
 
 void TstLevelBoard::doubleClickIsOneClick()

@@ -89,10 +89,8 @@ QRect BoardRound::leftHalf() const
     return twips::toPixels(m_data.image1);
 }
 
-BoardRound::Click BoardRound::classify(QPoint p) const
+int BoardRound::targetAt(QPoint p, int *zone) const
 {
-    if (!m_pictureEnabled || m_closed)
-        return {};
     // Stored order on the picture: the zones that lie in front of the left
     // half, the left half, the other zones, then the labels. A disabled
     // (found) or hidden zone lets the click through.
@@ -125,11 +123,21 @@ BoardRound::Click BoardRound::classify(QPoint p) const
     }
 
     const int i = clickrules::resolve(controls, p, QRect(QPoint(0, 0), m_pictureSize));
+    if (zone)
+        *zone = i >= 0 ? zoneOf[std::size_t(i)] : -1;
+    return i;
+}
+
+BoardRound::Click BoardRound::classify(QPoint p) const
+{
+    if (!m_pictureEnabled || m_closed)
+        return {};
+    int zone = -1;
+    const int i = targetAt(p, &zone);
     if (i == clickrules::kNothing)
         return {};
     if (i == clickrules::kContainer)
         return {Outcome::Wrong, -1};
-    const int zone = zoneOf[std::size_t(i)];
     if (zone < 0)
         return {}; // the left half and the labels take the click and do nothing
     for (const boards::Zone &z : m_data.zones)

@@ -105,6 +105,11 @@ public:
     // The area of the unchanged left half, where clicks do nothing.
     QRect leftHalf() const;
 
+    // What lies under a pixel of the picture, front-most first: an index into
+    // the picture's stored order (with the zone number when it is a zone),
+    // clickrules::kContainer for the picture itself, clickrules::kNothing off
+    // it. A press and its release make a click only over the same target.
+    int targetAt(QPoint picturePixel, int *zone = nullptr) const;
     // What a click at a pixel of the picture does, and doing it.
     Click classify(QPoint picturePixel) const;
     Click click(QPoint picturePixel);

@@ -106,7 +106,8 @@ void Board::buildControls(const Design &design)
     m_picMain->setTwipsGeometry(0, 0, 15045, 7980);
     // Every click on the picture is the round's to decide.
     m_picMain->setPointClickHandler(
-        [this](QPoint p) { m_round->click(p - m_picMain->contentOrigin()); });
+        [this](QPoint p) { m_round->click(p - m_picMain->contentOrigin()); },
+        [this](QPoint p) { return m_round->targetAt(p - m_picMain->contentOrigin()); });
     buildZones();
 
     // The toolbar, in front of the picture where the two meet on a low screen.
