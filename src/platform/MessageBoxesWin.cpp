@@ -37,3 +37,8 @@ bool WinMessageBoxes::askYesNo(QWidget *owner, const QString &text)
 }
 
 } // namespace platform
+
+std::unique_ptr<platform::MessageBoxes> platform::makeWinMessageBoxes()
+{
+    return std::make_unique<WinMessageBoxes>();
+}

@@ -16,10 +16,6 @@
 #include <xcb/xcb.h>
 #endif
 
-#ifdef Q_OS_WIN
-#include "platform/MessageBoxesWin.h"
-#include "platform/SoundPlayerWin.h"
-#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -169,7 +165,8 @@ struct RealServices::Parts {
     explicit Parts(const QString &version) : settings(version) {}
     DesktopLinkOpener links;
 #ifdef Q_OS_WIN
-    WinSoundPlayer sounds;
+    std::unique_ptr<SoundPlayer> winSounds = makeWinSoundPlayer();
+    SoundPlayer &sounds = *winSounds;
 #else
     ModuleSoundPlayer sounds;
 #endif
@@ -177,7 +174,8 @@ struct RealServices::Parts {
     ImmediateExit exitNow;
     DialogFileChooser files;
 #ifdef Q_OS_WIN
-    WinMessageBoxes messages;
+    std::unique_ptr<MessageBoxes> winMessages = makeWinMessageBoxes();
+    MessageBoxes &messages = *winMessages;
 #else
     QtMessageBoxes messages;
 #endif

@@ -121,6 +121,13 @@ private:
     std::unique_ptr<Parts> m_parts;
 };
 
+#ifdef Q_OS_WIN
+// The system's own players on Windows (SoundPlayerWin.cpp, MessageBoxesWin.cpp),
+// made here so that the services above need nothing of them but these two.
+std::unique_ptr<SoundPlayer> makeWinSoundPlayer();
+std::unique_ptr<MessageBoxes> makeWinMessageBoxes();
+#endif
+
 const QString &applicationTitle(); // "Morvane Quillet"
 
 // Keeps a window that is about to show out of the taskbar. Qt names no such

@@ -45,3 +45,8 @@ void WinSoundPlayer::play(Sound sound)
 }
 
 } // namespace platform
+
+std::unique_ptr<platform::SoundPlayer> platform::makeWinSoundPlayer()
+{
+    return std::make_unique<WinSoundPlayer>();
+}

@@ -159,6 +159,15 @@ void PictureBox::addControl(QWidget *control, bool takesClicks)
     m_takesClicks.push_back(takesClicks);
 }
 
+void PictureBox::addControlInFront(QWidget *control, bool takesClicks)
+{
+    control->setParent(this);
+    control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    control->raise();
+    m_stored.emplace(m_stored.begin(), control);
+    m_takesClicks.insert(m_takesClicks.begin(), takesClicks);
+}
+
 ClickArea *PictureBox::addButton(const QString &name, const QRect &twipsRect,
                                  std::function<void()> onClick)
 {
@@ -212,7 +221,9 @@ void PictureBox::clickAt(QPoint p)
             area->click();
         return; // labels and picture boxes without a handler swallow it
     }
-    if (m_onClick)
+    if (m_onPointClick)
+        m_onPointClick(p);
+    else if (m_onClick)
         m_onClick();
 }
 
@@ -239,6 +250,8 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
     m_pressTarget = controlAt(p);
     // A press on the frame starts no click.
     m_pressOnBox = !m_pressTarget && takesClickAt(p);
+    if (m_pressOnBox && m_targetAt)
+        m_pressTargetKey = m_targetAt(p);
     updatePointer(p, true);
 }
 
@@ -250,7 +263,9 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *e)
     }
     const QPoint p = e->position().toPoint();
     QWidget *target = controlAt(p);
-    const bool sameTarget = m_pressOnBox ? target == nullptr : (target && target == m_pressTarget);
+    bool sameTarget = m_pressOnBox ? target == nullptr : (target && target == m_pressTarget);
+    if (sameTarget && m_pressOnBox && m_targetAt)
+        sameTarget = m_targetAt(p) == m_pressTargetKey;
     m_pressTarget = nullptr;
     m_pressOnBox = false;
     if (sameTarget && rect().contains(p))
@@ -394,4 +409,27 @@ QColor vbColour(quint32 stored)
         return QApplication::palette().color(QPalette::Base);
     }
     return QColor(int(stored & 0xFF), int((stored >> 8) & 0xFF), int((stored >> 16) & 0xFF));
+}
+
+GameLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
+                     const QColor &colour, const std::optional<QFont> &font, Qt::Alignment align)
+{
+    auto *label = new GameLabel(text, parent);
+    label->setObjectName(name);
+    if (font)
+        label->setFont(*font);
+    if (colour.isValid())
+        setTextColour(label, colour);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->setAutoFillBackground(false);
+    if (align)
+        label->setAlignment(align);
+    return label;
+}
+
+void setTextColour(QLabel *label, const QColor &colour)
+{
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, colour);
+    label->setPalette(pal);
 }

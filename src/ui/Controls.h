@@ -7,6 +7,7 @@
 #include "core/shell/ClickRules.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPair>
 #include <QPixmap>
@@ -14,6 +15,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 // A transparent clickable image. It never receives mouse events itself: the
@@ -103,6 +105,9 @@ public:
     // Registers a child control at the back of the stored order. Controls that
     // do not take clicks (outlines) are drawn but let every click through.
     void addControl(QWidget *control, bool takesClicks = true);
+    // The same at the front of the stored order: it lies before every
+    // control stored so far.
+    void addControlInFront(QWidget *control, bool takesClicks = true);
     const std::vector<QPointer<QWidget>> &storedOrder() const { return m_stored; }
     // A button: a transparent click area over a drawn button, with the hand
     // pointer on movement and press, stored next and placed in twips.
@@ -118,6 +123,16 @@ public:
 
     // The box's own Click (a click that no control takes).
     void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
+    // The same, told where the click fell (in the box's coordinates), in
+    // place of the plain handler, for a box whose own handler decides what
+    // lies where: targetAt names what lies under a point, and a press and its
+    // release make a click only over the same target.
+    void setPointClickHandler(std::function<void(QPoint)> handler,
+                              std::function<int(QPoint)> targetAt)
+    {
+        m_onPointClick = std::move(handler);
+        m_targetAt = std::move(targetAt);
+    }
     // Delivers a click at p as the mouse would (used by tests and by the
     // mouse handlers).
     void clickAt(QPoint p);
@@ -147,6 +162,9 @@ private:
     QPointer<QWidget> m_pressTarget;
     bool m_pressOnBox = false;
     std::function<void()> m_onClick;
+    std::function<void(QPoint)> m_onPointClick;
+    std::function<int(QPoint)> m_targetAt;
+    int m_pressTargetKey = 0;
 };
 
 // A transparent label that lays its text out left to right, as the game's
@@ -182,6 +200,14 @@ private:
     mutable QString m_inkKey;
     mutable QPair<int, int> m_inkRows{0, -1};
 };
+
+// A transparent game label with its object name and text; the colour, font
+// and alignment where given, else the label's own.
+GameLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
+                     const QColor &colour = QColor(), const std::optional<QFont> &font = {},
+                     Qt::Alignment align = {});
+// The colour a label draws its text in.
+void setTextColour(QLabel *label, const QColor &colour);
 
 // A VB-style colour &H00BBGGRR&; &H80000005& is the system's window colour.
 QColor vbColour(quint32 stored);

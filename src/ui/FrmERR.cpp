@@ -1,7 +1,7 @@
 #include "ui/FrmERR.h"
 
 #include "platform/Platform.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/Fonts.h"
 
 #include <QKeyEvent>
 #include <QPainter>

@@ -61,7 +61,7 @@ void TstFaultsBoards::progressDeletedThenSolvedSurvivesTheNextStart()
     BoardFixture fx;
     QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("0")));
     {
-        LevelBoard b1(*fx.menu, 1, fx.menu.get());
+        LevelBoard b1(fx.menu->context(), 1, fx.menu.get());
         b1.lblTimer()->setText(QStringLiteral("150"));
         QVERIFY(QFile::remove(datafiles::progressFilePath()));
         solve(b1);
@@ -98,7 +98,7 @@ void TstFaultsBoards::progressDeletedThenLeftSurvivesTheNextStart()
     BoardFixture fx;
     QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
     {
-        LevelBoard b(*fx.menu, 2, fx.menu.get());
+        LevelBoard b(fx.menu->context(), 2, fx.menu.get());
         b.timerMain()->stop();
         b.lblTimer()->setText(QStringLiteral("77"));
         QVERIFY(QFile::remove(datafiles::progressFilePath()));
@@ -116,7 +116,7 @@ void TstFaultsBoards::progressDeletedThenLeftSurvivesTheNextStart()
     QCOMPARE(fx.rec->exitRequests, 0);
     for (int n = 2; n <= 5; ++n)
         QVERIFY(!fx.menu->findChild<QWidget *>(QStringLiteral("ImgLock%1").arg(n))->isHidden());
-    LevelBoard again(*fx.menu, 1, fx.menu.get());
+    LevelBoard again(fx.menu->context(), 1, fx.menu.get());
     QCOMPARE(again.lblTimer()->text(), QStringLiteral("77"));
     // Solving it writes a number again.
     again.lblTimer()->setText(QStringLiteral("70"));
@@ -158,7 +158,7 @@ void TstFaultsBoards::folderThatCannotBeWritten()
     // Level 1 solved: message box up, nothing stored; Next opens level 2
     // from the full time, which then runs out.
     {
-        LevelBoard b1(menu, 1, &menu);
+        LevelBoard b1(menu.context(), 1, &menu);
         b1.lblTimer()->setText(QStringLiteral("300"));
         solve(b1);
         QVERIFY(b1.picMsg()->isVisibleTo(&b1));
@@ -187,7 +187,7 @@ void TstFaultsBoards::folderThatCannotBeWritten()
 
     // A board left with time on the clock.
     {
-        LevelBoard b3(menu, 3, &menu);
+        LevelBoard b3(menu.context(), 3, &menu);
         b3.timerMain()->stop();
         b3.tickClock();
         b3.picToolbar()->clickAt(centreOf(b3.imgBack()));
@@ -196,7 +196,7 @@ void TstFaultsBoards::folderThatCannotBeWritten()
 
     // A finished speed run: the finish message and the record blink show.
     {
-        SpeedBoard b5(menu, 5, &menu);
+        SpeedBoard b5(menu.context(), 5, &menu);
         b5.setTimerTexts(QStringLiteral("40"), QStringLiteral("60"));
         solve(b5);
         QVERIFY(b5.picMsg()->isVisibleTo(&b5));

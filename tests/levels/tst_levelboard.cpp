@@ -48,6 +48,8 @@ private slots:
     void boardFiveTimedOutLeavesOnlyLevelOne();
     void closeHandlerRunsOnce();
     void mouseThroughTheWindowSystem();
+    void pressAndReleaseMakeAClickOverOneTarget_data();
+    void pressAndReleaseMakeAClickOverOneTarget();
     void doubleClickIsOneClick();
     void everyOutlineSitsOnItsPicture();
 };
@@ -55,7 +57,7 @@ private slots:
 void TstLevelBoard::layout()
 {
     BoardFixture fx;
-    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     // Every named control is there, in its container.
     for (const char *name : {"picMsg", "imgClose", "ImgNext", "ImagBack", "PicToolbar", "imgBack",
                              "lblTimer2", "lblCaptinTime", "lblCaptionPoints", "lblBaghi",
@@ -96,7 +98,7 @@ void TstLevelBoard::layout()
     QVERIFY(b.timerCheckComplete()->isActive() && b.timerCheckComplete()->interval() == 10);
     QCOMPARE(b.picToolbar()->picture().toImage(), fx.menu->picToolbar().toImage());
 
-    LevelBoard b5(*fx.menu, 5, fx.menu.get());
+    LevelBoard b5(fx.menu->context(), 5, fx.menu.get());
     QVERIFY(!b5.imgNext());
     QCOMPARE(b5.imagBack()->x(), twips::toPixels(2760));
     QVERIFY(b5.findChild<QObject *>(QStringLiteral("Img0")));
@@ -125,7 +127,7 @@ void TstLevelBoard::loadReadsTheSharedCountdown()
         QVERIFY(QFile::remove(datafiles::progressFilePath()));
     else
         setProgress(timeLeft, QStringLiteral("0"));
-    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     QCOMPARE(b.lblTimer()->text(), seconds);
     QCOMPARE(b.lblTimer2()->text(), shown);
     // Opening a board writes nothing.
@@ -135,7 +137,7 @@ void TstLevelBoard::loadReadsTheSharedCountdown()
 void TstLevelBoard::clockAndPenaltyKeepTheirQuirks()
 {
     BoardFixture fx;
-    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     b.tickClock();
     QCOMPARE(b.lblTimer()->text(), QStringLiteral("539"));
     QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 8 : 59"));
@@ -161,7 +163,7 @@ void TstLevelBoard::clockAndPenaltyKeepTheirQuirks()
 void TstLevelBoard::whichClickReachesWhichControl()
 {
     BoardFixture fx;
-    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
     auto win = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickAtWindow(p); }); };
 
@@ -221,7 +223,7 @@ void TstLevelBoard::whichClickReachesWhichControl()
 void TstLevelBoard::boardFiveZonesAndButtons()
 {
     BoardFixture fx;
-    LevelBoard b(*fx.menu, 5, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 5, fx.menu.get());
     auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
     QCOMPARE(pic(zoneCentre(b.data(), 0)), Outcome::Nothing);  // no Click, behind Image1
     QCOMPARE(pic(zoneCentre(b.data(), 14)), Outcome::Nothing); // disabled, visible
@@ -245,7 +247,7 @@ void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
 {
     BoardFixture fx;
     setProgress(QStringLiteral("1800"), QStringLiteral("0"));
-    LevelBoard b1(*fx.menu, 1, fx.menu.get());
+    LevelBoard b1(fx.menu->context(), 1, fx.menu.get());
     b1.timerMain()->stop();
     QCOMPARE(b1.lblTimer2()->text(), QStringLiteral(" 5 : 0"));
 
@@ -315,7 +317,7 @@ void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
 {
     BoardFixture fx;
     setProgress(QStringLiteral("30"), QStringLiteral("3")); // 5 seconds left
-    LevelBoard b(*fx.menu, 2, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 2, fx.menu.get());
     QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 5"));
     fx.rec->playedSounds.clear();
     // The completion check runs while the red flash shows: the board has
@@ -353,7 +355,7 @@ void TstLevelBoard::solvedAndTimedOutInOneTickEndsTimedOut()
 {
     BoardFixture fx;
     setProgress(QStringLiteral("600"), QStringLiteral("1"));
-    LevelBoard b(*fx.menu, 2, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 2, fx.menu.get());
     b.timerMain()->stop();
     findZones(b, b.data().zonesInPlay());
     QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
@@ -372,7 +374,7 @@ void TstLevelBoard::replayedBoardWritesOnlyOnClose()
 {
     BoardFixture fx;
     setProgress(QStringLiteral("1200"), QStringLiteral("3"));
-    LevelBoard b(*fx.menu, 2, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 2, fx.menu.get());
     b.timerMain()->stop();
     findZones(b, b.data().zonesInPlay());
     const QByteArray before = BoardFixture::progressBytes();
@@ -392,7 +394,7 @@ void TstLevelBoard::boardLeftInPlayKeepsTimeAndDropsFinds()
     BoardFixture fx;
     setProgress(QStringLiteral("3240"), QStringLiteral("2"));
     {
-        LevelBoard b(*fx.menu, 3, fx.menu.get());
+        LevelBoard b(fx.menu->context(), 3, fx.menu.get());
         b.timerMain()->stop();
         findZones(b, {0, 1});
         b.lblTimer()->setText(QStringLiteral("200"));
@@ -401,7 +403,7 @@ void TstLevelBoard::boardLeftInPlayKeepsTimeAndDropsFinds()
     }
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1200"));
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("2"));
-    LevelBoard again(*fx.menu, 3, fx.menu.get());
+    LevelBoard again(fx.menu->context(), 3, fx.menu.get());
     QCOMPARE(again.lblBaghi()->text(), QStringLiteral("11"));
     QVERIFY(again.zoneOutline(0)->isHidden() && again.zoneImage(0)->isEnabled());
     QCOMPARE(again.lblTimer()->text(), QStringLiteral("200"));
@@ -411,7 +413,7 @@ void TstLevelBoard::progressFileDeletedWhileBoardOpen()
 {
     BoardFixture fx;
     {
-        LevelBoard b(*fx.menu, 1, fx.menu.get());
+        LevelBoard b(fx.menu->context(), 1, fx.menu.get());
         b.timerMain()->stop();
         b.lblTimer()->setText(QStringLiteral("100"));
         QVERIFY(QFile::remove(datafiles::progressFilePath()));
@@ -421,7 +423,7 @@ void TstLevelBoard::progressFileDeletedWhileBoardOpen()
         QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
     }
     {
-        LevelBoard b(*fx.menu, 1, fx.menu.get());
+        LevelBoard b(fx.menu->context(), 1, fx.menu.get());
         b.timerMain()->stop();
         QVERIFY(QFile::remove(datafiles::progressFilePath()));
         b.picToolbar()->clickAt(centreOf(b.imgBack()));
@@ -477,7 +479,7 @@ void TstLevelBoard::boardFiveTimedOutLeavesOnlyLevelOne()
 {
     BoardFixture fx;
     setProgress(QStringLiteral("3000"), QStringLiteral("4"));
-    LevelBoard b(*fx.menu, 5, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 5, fx.menu.get());
     b.lblTimer()->setText(QStringLiteral("0"));
     b.checkComplete();
     QCOMPARE(b.imagBack()->x(), twips::toPixels(2800)); // from 2760
@@ -512,7 +514,7 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
 {
     // Real presses and releases, hit-tested by the toolkit from the window.
     BoardFixture fx;
-    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
     b.show();
     QVERIFY(QTest::qWaitForWindowExposed(&b));
@@ -542,13 +544,54 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     QVERIFY(b.isClosed());
 }
 
+// A press and its release make a click only when both fall on the same
+// control: the same zone, the same free part of the picture.
+void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget_data()
+{
+    QTest::addColumn<QString>("press");
+    QTest::addColumn<QString>("release");
+    QTest::addColumn<int>("outcome");
+    QTest::newRow("zone to another pixel of the zone") << "zone" << "zone corner" << int(Outcome::Find);
+    QTest::newRow("zone to the picture") << "zone" << "free" << int(Outcome::Nothing);
+    QTest::newRow("picture to a zone") << "free" << "zone" << int(Outcome::Nothing);
+    QTest::newRow("picture to the picture") << "free" << "free elsewhere" << int(Outcome::Wrong);
+    QTest::newRow("left half to the picture") << "left" << "free" << int(Outcome::Nothing);
+    QTest::newRow("picture to the left half") << "free" << "left" << int(Outcome::Nothing);
+}
+
+void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget()
+{
+    QFETCH(QString, press);
+    QFETCH(QString, release);
+    QFETCH(int, outcome);
+    BoardFixture fx;
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
+    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
+    b.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QWindow *window = b.windowHandle();
+    const QPoint origin = b.picMain()->pos() + b.picMain()->contentOrigin();
+    const QRect zone = twips::toPixels(b.data().zones.front().hotSpot);
+    const QPoint free = freeChangedPixel(b.data());
+    const QMap<QString, QPoint> at = {{"zone", zone.center()},
+                                      {"zone corner", zone.topLeft() + QPoint(1, 1)},
+                                      {"free", free},
+                                      {"free elsewhere", free + QPoint(0, 2)},
+                                      {"left", QPoint(200, 200)}};
+    QCOMPARE(observe(b, *fx.rec, [&] {
+                 QTest::mousePress(window, Qt::LeftButton, {}, origin + at.value(press));
+                 QTest::mouseRelease(window, Qt::LeftButton, {}, origin + at.value(release));
+             }),
+             Outcome(outcome));
+}
+
 void TstLevelBoard::doubleClickIsOneClick()
 {
     // The second press of a double-click does nothing: a double-click on a
     // difference finds it without a penalty, one on the picture costs ten
     // seconds once.
     BoardFixture fx;
-    LevelBoard b(*fx.menu, 1, fx.menu.get());
+    LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
     b.show();
     QVERIFY(QTest::qWaitForWindowExposed(&b));
@@ -575,7 +618,7 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
     BoardFixture fx;
     const bool shots = !shotsFolder("MQ_BOARD_SHOTS").isEmpty();
     for (int n = 1; n <= 5; ++n) {
-        LevelBoard b(*fx.menu, n, fx.menu.get());
+        LevelBoard b(fx.menu->context(), n, fx.menu.get());
         b.timerMain()->stop();
         b.timerCheckComplete()->stop();
         const bool hasPicture = !b.picMain()->picture().isNull();

@@ -319,7 +319,7 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen()
     const QString kind = fileKind(path);
     const qint64 size = QFileInfo(path).size();
 
-    FrmStartSpeed screen(menu, &menu);
+    FrmStartSpeed screen(menu.context(), &menu);
     const bool loaded = screen.load();
     QVERIFY(fx.rec.messages.isEmpty());
     QCOMPARE(fileBytes(fx.progressFile()), progress); // never touched
@@ -380,7 +380,7 @@ void TstFaults::backgroundThatDoesNotLoad()
     QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("menu: ") + verdict));
 
     {
-        LevelBoard board(menu, 1, &menu);
+        LevelBoard board(menu.context(), 1, &menu);
         verdict = judgeBackground(board.windowPicture(), picBG, expect, colour);
         QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("level board: ") + verdict));
         // The board still plays: a find is a find.
@@ -393,13 +393,13 @@ void TstFaults::backgroundThatDoesNotLoad()
         QCOMPARE(LeadingInt(board.lblBaghi()->text()), left - 1);
     }
     {
-        FrmStartSpeed screen(menu, &menu);
+        FrmStartSpeed screen(menu.context(), &menu);
         QVERIFY(screen.load());
         verdict = judgeBackground(screen.windowPicture(), picBG, expect, colour);
         QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("speed start screen: ") + verdict));
     }
     {
-        SpeedBoard board(menu, 1, &menu);
+        SpeedBoard board(menu.context(), 1, &menu);
         verdict = judgeBackground(board.windowPicture(), picBG, expect, colour);
         QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("speed board: ") + verdict));
     }

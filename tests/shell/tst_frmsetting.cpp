@@ -82,7 +82,7 @@ void TestFrmSetting::loadFillsPathFromSetting()
     QFETCH(QString, bg);
     if (stored)
         fx->rec.settings[QStringLiteral("BG")] = bg;
-    FrmSetting dlg(fx->menu());
+    FrmSetting dlg(fx->menu().context(), &fx->menu());
     QCOMPARE(dlg.txtImg()->text(), bg);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Setting"));
     QCOMPARE(dlg.size(), QSize(313, 196));
@@ -94,7 +94,7 @@ void TestFrmSetting::loadFillsPathFromSetting()
 void TestFrmSetting::browseChosenAndCancelled()
 {
     fx->rec.settings[QStringLiteral("BG")] = QStringLiteral("/old/path.gif");
-    FrmSetting dlg(fx->menu());
+    FrmSetting dlg(fx->menu().context(), &fx->menu());
 
     // Cancel: the box keeps what it had.
     clickButton(dlg, "ImgSearch");
@@ -140,7 +140,7 @@ void TestFrmSetting::closingStoresAndAppliesPath()
     } else if (kind == QLatin1String("blank"))
         path = QStringLiteral("   ");
 
-    FrmSetting dlg(menu);
+    FrmSetting dlg(menu.context(), &menu);
     dlg.txtImg()->setText(path);
     bool stillOpenWhenAsked = false;
     QTimer::singleShot(0, &dlg, [&] {
@@ -201,7 +201,7 @@ void TestFrmSetting::resetAnsweredNo()
     auto *status = fx->control<QLabel>(QStringLiteral("lblStatus"));
     QVERIFY(status && status->isVisibleTo(&menu));
 
-    FrmSetting dlg(menu);
+    FrmSetting dlg(menu.context(), &menu);
     fx->rec.yesNoAnswers << false;
     clickButton(dlg, "ImgReset");
 
@@ -231,7 +231,7 @@ void TestFrmSetting::resetAnsweredYes()
     auto *status = fx->control<QLabel>(QStringLiteral("lblStatus"));
     QVERIFY(status->isVisibleTo(&menu));
 
-    FrmSetting dlg(menu);
+    FrmSetting dlg(menu.context(), &menu);
     fx->rec.yesNoAnswers << true;
     bool openAfterReset = false;
     QTimer::singleShot(0, &dlg, [&] {

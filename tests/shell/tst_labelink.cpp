@@ -107,11 +107,11 @@ void TestLabelInk::everyLabelKeepsItsInkInside()
 
     std::vector<std::unique_ptr<QWidget>> windows;
     for (int n = 1; n <= 5; ++n) {
-        windows.push_back(std::make_unique<LevelBoard>(menu, n, &menu));
-        windows.push_back(std::make_unique<SpeedBoard>(menu, n, &menu));
+        windows.push_back(std::make_unique<LevelBoard>(menu.context(), n, &menu));
+        windows.push_back(std::make_unique<SpeedBoard>(menu.context(), n, &menu));
     }
-    windows.push_back(std::make_unique<FrmStartSpeed>(menu, &menu));
-    windows.push_back(std::make_unique<FrmSetting>(menu));
+    windows.push_back(std::make_unique<FrmStartSpeed>(menu.context(), &menu));
+    windows.push_back(std::make_unique<FrmSetting>(menu.context(), &menu));
     windows.push_back(std::make_unique<FrmERR>());
 
     QList<QWidget *> all{&menu};

@@ -156,23 +156,23 @@ void TstPictures::notARegularFile()
     const qint64 cacheKey = menu.picBG().cacheKey();
     QCOMPARE(menu.windowPicture().cacheKey(), cacheKey);
     {
-        LevelBoard board(menu, 1, &menu);
+        LevelBoard board(menu.context(), 1, &menu);
         QCOMPARE(board.windowPicture().cacheKey(), cacheKey);
     }
     {
-        FrmStartSpeed screen(menu, &menu);
+        FrmStartSpeed screen(menu.context(), &menu);
         QVERIFY(screen.load());
         QCOMPARE(screen.windowPicture().cacheKey(), cacheKey);
     }
     {
-        SpeedBoard board(menu, 1, &menu);
+        SpeedBoard board(menu.context(), 1, &menu);
         QCOMPARE(board.windowPicture().cacheKey(), cacheKey);
     }
     // The settings dialog closing with the path: stored, and the menu keeps
     // what it showed.
     menu.setWindowPicture(QPixmap());
     {
-        FrmSetting dialog(menu);
+        FrmSetting dialog(menu.context(), &menu);
         QCOMPARE(dialog.findChild<QLineEdit *>(QStringLiteral("txtImg"))->text(), path);
         dialog.accept();
     }
@@ -211,7 +211,7 @@ void TstPictures::largeJpegs()
     fx.rec.settings[QStringLiteral("BG")] = path;
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
-    LevelBoard board(menu, 1, &menu);
+    LevelBoard board(menu.context(), 1, &menu);
     for (const QPixmap &shown : {menu.windowPicture(), board.windowPicture()}) {
         if (!shows) {
             QCOMPARE(shown.cacheKey(), menu.picBG().cacheKey());
@@ -234,10 +234,10 @@ void TstPictures::oneDecodeForEveryWindow()
     const QPixmap shown = menu.windowPicture();
     QVERIFY(near(shown.toImage().pixelColor(3, 3), QColor(30, 160, 60)));
     {
-        LevelBoard one(menu, 1, &menu);
-        LevelBoard two(menu, 2, nullptr); // as Next opens it, with no owner
-        SpeedBoard speed(menu, 1, &menu);
-        FrmStartSpeed screen(menu, &menu);
+        LevelBoard one(menu.context(), 1, &menu);
+        LevelBoard two(menu.context(), 2, nullptr); // as Next opens it, with no owner
+        SpeedBoard speed(menu.context(), 1, &menu);
+        FrmStartSpeed screen(menu.context(), &menu);
         QVERIFY(screen.load());
         // The same pixels, not a copy each.
         for (const PictureWindow *w : std::initializer_list<const PictureWindow *>{&one, &two, &speed, &screen})
@@ -248,27 +248,27 @@ void TstPictures::oneDecodeForEveryWindow()
     // shows the new one.
     QVERIFY(writeJpeg(path, filledImage(QSize(2000, 1500), QColor(200, 40, 40)), false));
     {
-        LevelBoard board(menu, 1, &menu);
+        LevelBoard board(menu.context(), 1, &menu);
         QVERIFY(near(board.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
         QCOMPARE(menu.backgrounds().decodeCount(), 2);
     }
     // The settings dialog shows it on the menu through the same decode.
     {
-        FrmSetting dialog(menu);
+        FrmSetting dialog(menu.context(), &menu);
         dialog.accept();
     }
     QVERIFY(near(menu.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
     QCOMPARE(menu.backgrounds().decodeCount(), 2);
     // Back to the built-in background: the decoded picture is let go.
     {
-        FrmSetting dialog(menu);
+        FrmSetting dialog(menu.context(), &menu);
         dialog.findChild<QLineEdit *>(QStringLiteral("txtImg"))->clear();
         dialog.accept();
     }
     QCOMPARE(menu.windowPicture().cacheKey(), menu.picBG().cacheKey());
     QVERIFY(menu.backgrounds().picture(QString()).isNull());
     fx.rec.settings[QStringLiteral("BG")] = path;
-    LevelBoard again(menu, 1, &menu);
+    LevelBoard again(menu.context(), 1, &menu);
     QVERIFY(near(again.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
     QCOMPARE(menu.backgrounds().decodeCount(), 3);
 }
@@ -280,7 +280,7 @@ void TstPictures::aClosedBoardLetsItsWindowGo()
     MenuFixture fx;
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
-    LevelBoard board(menu, 1, nullptr);
+    LevelBoard board(menu.context(), 1, nullptr);
     board.timerMain()->stop();
     board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&board));
@@ -342,9 +342,9 @@ void TstPictures::smallScreenShowsEveryZone()
         for (boards::Mode mode : {boards::Mode::Level, boards::Mode::Speed}) {
             std::unique_ptr<Board> board;
             if (mode == boards::Mode::Level)
-                board = std::make_unique<LevelBoard>(menu, number, &menu);
+                board = std::make_unique<LevelBoard>(menu.context(), number, &menu);
             else
-                board = std::make_unique<SpeedBoard>(menu, number, &menu);
+                board = std::make_unique<SpeedBoard>(menu.context(), number, &menu);
             board->timerMain()->stop();
             board->timerCheckComplete()->stop();
             const QString name = board->objectName();

@@ -65,7 +65,7 @@ private slots:
         FrmMain &menu = fx.newMenu();
         QVERIFY(menu.load());
 
-        LevelBoard board(menu, 1, &menu);
+        LevelBoard board(menu.context(), 1, &menu);
         QCOMPARE(playingStreams(), 0);
         board.clickPicture(QPoint(760, 20)); // returns when the flash has closed
         QCOMPARE(board.lblTimer()->text(), QStringLiteral("530"));

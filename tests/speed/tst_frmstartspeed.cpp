@@ -102,7 +102,7 @@ void TestFrmStartSpeed::cleanup() { fx.reset(); }
 
 std::unique_ptr<FrmStartSpeed> TestFrmStartSpeed::loadedScreen()
 {
-    auto screen = std::make_unique<FrmStartSpeed>(fx->menu(), &fx->menu());
+    auto screen = std::make_unique<FrmStartSpeed>(fx->menu().context(), &fx->menu());
     if (!screen->load())
         return nullptr;
     return screen;
@@ -124,7 +124,7 @@ void TestFrmStartSpeed::firstOpeningCreatesFile()
                       && screen->picUser()->x() == -80;
         clickOnMain(*screen, "imgEnd");
     });
-    FrmStartSpeed::open(fx->menu());
+    FrmStartSpeed::open(fx->menu().context());
 
     QCOMPARE(seen, QStringList({kUndetermined, kUndetermined, kUndetermined}));
     QVERIFY(panelClosed);
@@ -233,7 +233,7 @@ void TestFrmStartSpeed::brokenFieldKeepsLabel()
 
     // A missing tag on a fresh screen: the design caption stays.
     replaceField(QStringLiteral("t"), "");
-    auto fresh = std::make_unique<FrmStartSpeed>(fx->menu(), &fx->menu());
+    auto fresh = std::make_unique<FrmStartSpeed>(fx->menu().context(), &fx->menu());
     fresh->activate();
     QCOMPARE(text(*fresh, "lblLastTime"), kUndetermined);
     QCOMPARE(text(*fresh, "lblBestTime"), kUndetermined);
@@ -250,7 +250,7 @@ void TestFrmStartSpeed::stampMismatchEndsProgram()
     QVERIFY(!progressBefore.isEmpty());
 
     ModalTrap trap;
-    FrmStartSpeed::open(fx->menu());
+    FrmStartSpeed::open(fx->menu().context());
 
     QVERIFY(!trap.caught());
     QCOMPARE(fx->rec.exitRequests, 1);

@@ -30,7 +30,7 @@ void TstSpeedBoard::designDiffersFromTheLevelBoard()
     QFETCH(QColor, windowBack);
     QFETCH(QString, timerDesign);
     BoardFixture fx;
-    SpeedBoard b(*fx.menu, number, nullptr);
+    SpeedBoard b(fx.menu->context(), number, nullptr);
     QCOMPARE(b.backColour(), windowBack);
     QCOMPARE(b.lblTimer()->text(), timerDesign);
     QCOMPARE(b.lblCaptinTime()->text(), QStringLiteral(":زمان سپرىشده"));
@@ -61,7 +61,7 @@ void TstSpeedBoard::openingTouchesNoLevelBoardNorProgress()
     BoardFixture fx;
     const QByteArray progress = BoardFixture::progressBytes();
     {
-        SpeedBoard b(*fx.menu, 3, nullptr);
+        SpeedBoard b(fx.menu->context(), 3, nullptr);
         b.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
         for (QWidget *w : QApplication::allWidgets())
             QVERIFY2(!w->objectName().startsWith(QLatin1String("FrmLevel")), "a level board was made");
@@ -76,7 +76,7 @@ void TstSpeedBoard::openingTouchesNoLevelBoardNorProgress()
 void TstSpeedBoard::runClockAndPenalty()
 {
     BoardFixture fx;
-    SpeedBoard b(*fx.menu, 1, nullptr);
+    SpeedBoard b(fx.menu->context(), 1, nullptr);
     b.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
     b.startClock();
     QVERIFY(b.timerMain()->isActive());
@@ -108,7 +108,7 @@ void TstSpeedBoard::runClockAndPenalty()
 void TstSpeedBoard::boardFiveZones()
 {
     BoardFixture fx;
-    SpeedBoard b(*fx.menu, 5, nullptr);
+    SpeedBoard b(fx.menu->context(), 5, nullptr);
     b.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
     auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
     const QPoint z0 = zoneCentre(b.data(), 0);
@@ -133,7 +133,7 @@ void TstSpeedBoard::countsReachZeroWithTheLastZoneInPlay()
     BoardFixture fx;
     const int counts[] = {0, 7, 10, 11, 13};
     for (int n = 1; n <= 4; ++n) {
-        SpeedBoard b(*fx.menu, n, nullptr);
+        SpeedBoard b(fx.menu->context(), n, nullptr);
         b.timerMain()->stop();
         const std::vector<int> zones = b.data().zonesInPlay();
         QCOMPARE(int(zones.size()), counts[n]);
@@ -143,7 +143,7 @@ void TstSpeedBoard::countsReachZeroWithTheLastZoneInPlay()
             QVERIFY(b.zoneOutline(z)->isVisibleTo(b.picMain()));
     }
     // Board 3's zone 8 stands off the picture and never shows.
-    SpeedBoard b3(*fx.menu, 3, nullptr);
+    SpeedBoard b3(fx.menu->context(), 3, nullptr);
     QVERIFY(!b3.zoneOutline(8) || b3.zoneOutline(8)->isHidden());
 }
 

@@ -32,7 +32,7 @@ private slots:
 void TstSpeedRun::handOverKeepsBothTexts()
 {
     BoardFixture fx;
-    SpeedBoard b1(*fx.menu, 1, nullptr);
+    SpeedBoard b1(fx.menu->context(), 1, nullptr);
     b1.setTimerTexts(QStringLiteral("55"), QStringLiteral("45"));
     solve(b1);
     fx.rec->playedSounds.clear();
@@ -71,7 +71,7 @@ void TstSpeedRun::handOverKeepsBothTexts()
 void TstSpeedRun::handOverWithTheTimeUsedUpTimesOutOnTheNextBoard()
 {
     BoardFixture fx;
-    SpeedBoard b3(*fx.menu, 3, nullptr);
+    SpeedBoard b3(fx.menu->context(), 3, nullptr);
     b3.setTimerTexts(QStringLiteral("-2"), QStringLiteral("101"));
     solve(b3);
     bool timedOut = false;
@@ -97,7 +97,7 @@ void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
     const QByteArray speed = BoardFixture::speedBytes();
     const QByteArray progress = BoardFixture::progressBytes();
     for (int n : {2, 5}) {
-        SpeedBoard b(*fx.menu, n, nullptr);
+        SpeedBoard b(fx.menu->context(), n, nullptr);
         b.setTimerTexts(QStringLiteral("4"), QStringLiteral("96"));
         b.timerMain()->stop();
         fx.rec->playedSounds.clear();
@@ -152,7 +152,7 @@ void TstSpeedRun::endOfRun()
         QVERIFY(WriteSpeedFile(oldLast, oldBest));
     const QByteArray progress = BoardFixture::progressBytes();
 
-    SpeedBoard b(*fx.menu, 5, nullptr);
+    SpeedBoard b(fx.menu->context(), 5, nullptr);
     b.setTimerTexts(left, QString::number(100 - left.toInt()));
     b.timerMain()->stop();
     // Any 14 of its 15 zones in play finish the run.
@@ -197,7 +197,7 @@ void TstSpeedRun::runEndingAsTimeRunsOut()
 {
     BoardFixture fx;
     QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("-5")));
-    SpeedBoard b(*fx.menu, 5, nullptr);
+    SpeedBoard b(fx.menu->context(), 5, nullptr);
     b.setTimerTexts(QStringLiteral("-3"), QStringLiteral("102"));
     b.timerMain()->stop();
     findZones(b, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16});
@@ -219,7 +219,7 @@ void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
     auto track = [&](SpeedBoard *b) {
         QObject::connect(b, &Board::closed, [&closedOrder, b] { closedOrder << b->number(); });
     };
-    SpeedBoard b1(*fx.menu, 1, nullptr);
+    SpeedBoard b1(fx.menu->context(), 1, nullptr);
     track(&b1);
     b1.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
     solve(b1);
@@ -244,7 +244,7 @@ void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
 void TstSpeedRun::closeMessageThenBack()
 {
     BoardFixture fx;
-    SpeedBoard b(*fx.menu, 4, nullptr);
+    SpeedBoard b(fx.menu->context(), 4, nullptr);
     b.setTimerTexts(QStringLiteral("0"), QStringLiteral("100"));
     b.checkComplete();
     QVERIFY(b.picMsg()->isVisibleTo(&b));

@@ -1,5 +1,7 @@
 #include "core/levels/BoardData.h"
 
+#include "core/shell/Assets.h"
+
 #include <array>
 
 namespace boards {
@@ -167,8 +169,8 @@ Board board5(Mode mode)
 }
 
 struct Tables {
-    std::array<Board, 5> level{board1(), board2(), board3(), board4(), board5(Mode::Level)};
-    std::array<Board, 5> speed{board1(), board2(), board3(), board4(), board5(Mode::Speed)};
+    std::array<Board, kLastBoard> level{board1(), board2(), board3(), board4(), board5(Mode::Level)};
+    std::array<Board, kLastBoard> speed{board1(), board2(), board3(), board4(), board5(Mode::Speed)};
 };
 
 const Tables &tables()
@@ -190,7 +192,7 @@ bool Zone::inPlay() const
 
 QString Board::pictureResource() const
 {
-    return QStringLiteral(":/boards/level%1.jpg").arg(number);
+    return QString::fromLatin1(assets::BoardFormat).arg(number);
 }
 
 std::vector<int> Board::zonesInPlay() const
@@ -204,9 +206,9 @@ std::vector<int> Board::zonesInPlay() const
 
 const Board &board(Mode mode, int number)
 {
-    Q_ASSERT(number >= 1 && number <= 5);
+    Q_ASSERT(number >= 1 && number <= kLastBoard);
     const auto &set = mode == Mode::Level ? tables().level : tables().speed;
-    return set[static_cast<size_t>(qBound(1, number, 5) - 1)];
+    return set[static_cast<size_t>(qBound(1, number, kLastBoard) - 1)];
 }
 
 } // namespace boards

@@ -32,12 +32,15 @@ struct Zone {
 
 enum class Mode { Level, Speed };
 
+// Each mode has boards 1 to kLastBoard; the last one ends the mode.
+constexpr int kLastBoard = 5;
+
 struct Board {
     int number;               // 1..5
     int count;                // lblBaghi at start
     QRect image1;             // twips: Image1 over the unchanged half
     std::vector<Zone> zones;  // in stored order
-    QString pictureResource() const; // ":/boards/levelN.jpg"
+    QString pictureResource() const; // assets::BoardFormat with N
     std::vector<int> zonesInPlay() const;
 };
 

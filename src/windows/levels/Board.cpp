@@ -1,13 +1,11 @@
 #include "windows/levels/Board.h"
 
-#include "core/levels/Countdown.h"
 #include "platform/Platform.h"
-#include "core/shell/Codec.h"
 #include "ui/Controls.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
-
 #include "ui/FrmERR.h"
 
 #include <QCloseEvent>
@@ -21,26 +19,9 @@ namespace {
 const QColor kWhite(0xFF, 0xFF, 0xFF);
 const QColor kLightGreen(0x80, 0xFF, 0x80); // &H0080FF80&
 const QColor kLightGrey(0xC0, 0xC0, 0xC0);  // &H00C0C0C0&
-const QColor kLightOrange(0xFF, 0xC0, 0x80); // &H0080C0FF&
+constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr int kMsgWidth = 4570;
 constexpr int kMsgHeight = 2820;
-
-// Families asked for in turn, so that a system without the first still draws
-// Persian with a font that has the Arabic script.
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text, const QFont &font,
-                  const QColor &colour, Qt::Alignment align = Qt::AlignLeft | Qt::AlignTop)
-{
-    auto *l = new GameLabel(text, parent);
-    l->setObjectName(name);
-    l->setFont(font);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    l->setPalette(pal);
-    l->setAttribute(Qt::WA_TranslucentBackground);
-    l->setAutoFillBackground(false);
-    l->setAlignment(align);
-    return l;
-}
 
 QString spacedLetters(const QString &text)
 {
@@ -68,10 +49,21 @@ QString zoneName(const char *prefix, int n)
     return QString::fromLatin1(prefix) + QString::number(n);
 }
 
+// A text of the round kept in one of the window's labels.
+class LabelText : public TextCell {
+public:
+    explicit LabelText(QLabel *label) : m_label(label) {}
+    QString text() const override { return m_label->text(); }
+    void setText(const QString &text) override { m_label->setText(text); }
+
+private:
+    QLabel *m_label;
+};
+
 } // namespace
 
-Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const Design &design)
-    : PictureWindow(owner, design.windowBack), m_menu(menu), m_mode(mode), m_number(number),
+Board::Board(GameContext &context, boards::Mode mode, int number, QWidget *owner, const Design &design)
+    : PictureWindow(owner, design.windowBack), m_context(context), m_mode(mode), m_number(number),
       m_data(boards::board(mode, number))
 {
     setObjectName(QStringLiteral("%1%2")
@@ -83,10 +75,22 @@ Board::Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const
     // that opened it (the menu, the speed start screen, the speed board
     // before it), or none for a level board opened by the one before it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    // The round's timers run from here: no tick can come before the board's
+    // own event loop, or its caller's, runs.
+    if (mode == boards::Mode::Level)
+        m_round = new LevelRound(number, context.progress(), this);
+    else
+        m_round = new SpeedRound(number, context.bestTimes(), this);
     buildControls(design);
+    showRound();
 }
 
-Board::~Board() = default;
+// The round goes before the labels that hold its texts.
+Board::~Board()
+{
+    delete m_round;
+    m_round = nullptr;
+}
 
 void Board::buildControls(const Design &design)
 {
@@ -100,7 +104,10 @@ void Board::buildControls(const Design &design)
     m_picMain->setAutoSize(true);
     m_picMain->setBackColour(design.picMainBack);
     m_picMain->setTwipsGeometry(0, 0, 15045, 7980);
-    m_picMain->setClickHandler([this] { wrongClick(); });
+    // Every click on the picture is the round's to decide.
+    m_picMain->setPointClickHandler(
+        [this](QPoint p) { m_round->click(p - m_picMain->contentOrigin()); },
+        [this](QPoint p) { return m_round->targetAt(p - m_picMain->contentOrigin()); });
     buildZones();
 
     // The toolbar, in front of the picture where the two meet on a low screen.
@@ -110,26 +117,27 @@ void Board::buildControls(const Design &design)
     m_picToolbar->setGeometry(0, 0, qMax(1, width()), twips::toPixels(1215));
 
     m_imgBack = m_picToolbar->addButton(QStringLiteral("imgBack"), QRect(0, 0, 1150, 1215),
-                                        [this] { imgBackClick(); });
+                                        [this] { onToolbarBack(); });
     m_imgBack->setToolTip(QStringLiteral("بازگشت به صفحه اصلى"));
 
-    m_lblTimer2 = makeLabel(nullptr, QStringLiteral("lblTimer2"), QStringLiteral("0"), valueFont,
-                            kWhite, Qt::AlignRight | Qt::AlignTop);
+    m_lblTimer2 = makeLabel(nullptr, QStringLiteral("lblTimer2"), QStringLiteral("0"), kWhite,
+                            valueFont, Qt::AlignRight | Qt::AlignTop);
     m_picToolbar->addControl(m_lblTimer2);
     m_lblTimer2->setGeometry(twips::toPixels(0, 90, 2100, 495));
 
     m_lblCaptinTime = makeLabel(nullptr, QStringLiteral("lblCaptinTime"), design.timeCaption,
-                                captionFont, kWhite);
+                                kWhite, captionFont, kTopLeft);
     m_picToolbar->addControl(m_lblCaptinTime);
     m_lblCaptinTime->setGeometry(twips::toPixels(0, 240, 1335, 255));
 
     m_lblCaptionPoints = makeLabel(nullptr, QStringLiteral("lblCaptionPoints"),
-                                   QStringLiteral(":نقاط باقىمانده"), captionFont, kLightGreen);
+                                   QStringLiteral(":نقاط باقىمانده"), kLightGreen, captionFont,
+                                   kTopLeft);
     m_picToolbar->addControl(m_lblCaptionPoints);
     m_lblCaptionPoints->setGeometry(twips::toPixels(0, 720, 1335, 255));
 
     m_lblBaghi = makeLabel(nullptr, QStringLiteral("lblBaghi"), QString::number(m_data.count),
-                           valueFont, kLightGreen, Qt::AlignRight | Qt::AlignTop);
+                           kLightGreen, valueFont, Qt::AlignRight | Qt::AlignTop);
     m_picToolbar->addControl(m_lblBaghi);
     m_lblBaghi->setGeometry(twips::toPixels(0, 600, 2100, 495));
 
@@ -140,50 +148,22 @@ void Board::buildControls(const Design &design)
     m_picMsg->setTwipsGeometry(0, 0, kMsgWidth, kMsgHeight);
     m_picMsg->hide();
 
-    if (m_mode == boards::Mode::Speed && m_number == 5) {
-        m_lblRecored = makeLabel(nullptr, QStringLiteral("lblRecored"),
-                                 QStringLiteral("!رکـورد جديد ثـبـت شـد"), captionFont,
-                                 kLightOrange, Qt::AlignRight | Qt::AlignTop);
-        m_picMsg->addControl(m_lblRecored);
-        m_lblRecored->setGeometry(twips::toPixels(255, 2280, 1695, 195));
-        // Sized to its text, keeping its right edge.
-        const QRect r = m_lblRecored->geometry();
-        const int w = qMax(r.width(), m_lblRecored->sizeHint().width());
-        m_lblRecored->setGeometry(r.right() + 1 - w, r.y(), w,
-                                  qMax(r.height(), m_lblRecored->sizeHint().height()));
-        m_lblRecored->hide();
-    }
-
     m_imgClose = m_picMsg->addButton(QStringLiteral("imgClose"), QRect(4050, 60, 350, 350),
-                                     [this] { imgCloseClick(); });
+                                     [this] { onMessageClose(); });
     m_imgClose->setToolTip(QStringLiteral("بستن پنجره"));
 
-    if (m_number < 5) {
+    const bool last = m_round->isLastBoard();
+    if (!last) {
         m_imgNext = m_picMsg->addButton(QStringLiteral("ImgNext"), QRect(2800, 2130, 1575, 495),
-                                        [this] { imgNextClick(); });
+                                        [this] { onMessageNext(); });
     }
 
     m_imagBack = m_picMsg->addButton(QStringLiteral("ImagBack"),
-                                     QRect(m_number < 5 ? 1170 : 2760, 2130, 1575, 495),
-                                     [this] { imagBackClick(); });
+                                     QRect(last ? 2760 : 1170, 2130, 1575, 495),
+                                     [this] { onMessageBack(); });
 
     m_picToolbar->raise();
     m_picMsg->raise();
-
-    m_timerCheckComplete = new QTimer(this);
-    m_timerCheckComplete->setObjectName(QStringLiteral("TimerCheckComplete"));
-    m_timerCheckComplete->setInterval(10);
-    connect(m_timerCheckComplete, &QTimer::timeout, this, &Board::checkComplete);
-
-    m_timerMain = new QTimer(this);
-    m_timerMain->setObjectName(QStringLiteral("TimerMain"));
-    m_timerMain->setInterval(1000);
-    connect(m_timerMain, &QTimer::timeout, this, &Board::tickClock);
-
-    // Both run from the moment the board exists; no tick can come before the
-    // board's own event loop, or its caller's, runs.
-    m_timerCheckComplete->start();
-    m_timerMain->start();
 
     // The timer label's design text; the mode's Load or caller sets it.
     m_lblTimer->setText(design.timerDesignText);
@@ -195,25 +175,22 @@ void Board::buildZones()
     auto addZone = [this](const boards::Zone &z) {
         auto *img = new ClickArea;
         img->setObjectName(zoneName("img", z.number));
-        m_picMain->addControl(img);
+        m_picMain->addControl(img, false);
         placeInPicMain(img, z.hotSpot);
-        img->setEnabled(z.start == boards::ZoneStart::EnabledVisible);
-        img->setVisible(z.start != boards::ZoneStart::DisabledHidden);
-        if (z.clickAction) {
-            const int n = z.number;
-            img->setClickHandler([this, n] { find(n); });
-        }
+        img->setEnabled(m_round->zoneEnabled(z.number));
+        img->setVisible(m_round->zoneVisible(z.number));
         m_zoneImages.insert(z.number, img);
     };
 
-    // Zones stored before Image1 lie in front of it; the rest behind it.
+    // Zones stored before Image1 lie in front of it; the rest behind it. The
+    // controls on the picture only show: the round resolves every click.
     for (const boards::Zone &z : m_data.zones)
         if (!z.outsidePicture && z.inFrontOfImage1)
             addZone(z);
 
     m_image1 = new ClickArea;
     m_image1->setObjectName(QStringLiteral("Image1"));
-    m_picMain->addControl(m_image1);
+    m_picMain->addControl(m_image1, false);
     placeInPicMain(m_image1, m_data.image1);
 
     for (const boards::Zone &z : m_data.zones)
@@ -241,26 +218,26 @@ void Board::buildZones()
     }
 
     m_lblCopyRight = makeLabel(nullptr, QStringLiteral("lblCopyRight"), address,
-                               gameFont(8.25), copyRightColour(m_number));
-    m_picMain->addControl(m_lblCopyRight);
+                               copyRightColour(m_number), gameFont(8.25), kTopLeft);
+    m_picMain->addControl(m_lblCopyRight, false);
     placeInPicMain(m_lblCopyRight, QRect(120, 7680, 2295, 195));
     m_lblCopyRight->resize(m_lblCopyRight->sizeHint());
 
     m_lblTimer = makeLabel(nullptr, QStringLiteral("lblTimer"), QString(),
-                           gameFont(8.25), QColor(0, 0, 0));
-    m_picMain->addControl(m_lblTimer);
+                           QColor(0, 0, 0), gameFont(8.25), kTopLeft);
+    m_picMain->addControl(m_lblTimer, false);
     placeInPicMain(m_lblTimer, QRect(0, 0, 1000, 255));
     m_lblTimer->hide();
 
     m_label1 = makeLabel(nullptr, QStringLiteral("Label1"), QStringLiteral("O R G I N A L"),
-                         gameFont(9.75, true), kWhite);
-    m_picMain->addControl(m_label1);
+                         kWhite, gameFont(9.75, true), kTopLeft);
+    m_picMain->addControl(m_label1, false);
     placeInPicMain(m_label1, QRect(120, 8520, 1200, 240));
     m_label1->resize(m_label1->sizeHint());
 
     m_label2 = makeLabel(nullptr, QStringLiteral("Label2"), address,
-                         gameFont(6.75), kLightGrey);
-    m_picMain->addControl(m_label2);
+                         kLightGrey, gameFont(6.75), kTopLeft);
+    m_picMain->addControl(m_label2, false);
     placeInPicMain(m_label2, QRect(120, 8760, 2130, 165));
     m_label2->resize(m_label2->sizeHint());
 }
@@ -274,7 +251,7 @@ void Board::placeInPicMain(QWidget *w, const QRect &twipsRect)
 
 void Board::takeToolbarPicture()
 {
-    m_picToolbar->setPicture(m_menu.picToolbar());
+    m_picToolbar->setPicture(m_context.toolbar());
 }
 
 void Board::centreBoxes()
@@ -300,64 +277,68 @@ void Board::placeToolbarLabels()
     setLeft(m_lblCaptionPoints, w - boardlayout::kCaptionOffset);
 }
 
-// --------------------------------------------------------------- playing
+// ------------------------------------------------------- showing the round
 
-int Board::timerSeconds() const
+void Board::takeBoardPicture()
 {
-    return LeadingInt(m_lblTimer->text());
+    m_picMain->setPicture(QPixmap(m_data.pictureResource()));
+    // The picture box takes the picture's size: the round's clicks reach as
+    // far as the picture does.
+    m_round->setPictureSize(m_picMain->size() - 2 * QSize(m_picMain->contentOrigin().x(),
+                                                          m_picMain->contentOrigin().y()));
 }
 
-void Board::setTimerSeconds(int seconds)
+void Board::showRound()
 {
-    m_lblTimer->setText(QString::number(seconds));
+    m_round->bindTexts((m_timerText = std::make_unique<LabelText>(m_lblTimer)).get(),
+                       (m_timer2Text = std::make_unique<LabelText>(m_lblTimer2)).get(),
+                       (m_baghiText = std::make_unique<LabelText>(m_lblBaghi)).get());
+    // The labels on the picture take the clicks that no zone takes, where the
+    // left half does not cover them.
+    std::vector<QRect> labels;
+    for (QLabel *l : {m_lblCopyRight, m_label1, m_label2})
+        labels.push_back(l->geometry().translated(-m_picMain->contentOrigin()));
+    m_round->setInertAreas(labels);
+    m_round->setPictureSize(m_picMain->size() - 2 * QSize(m_picMain->contentOrigin().x(),
+                                                          m_picMain->contentOrigin().y()));
+
+    connect(m_round, &BoardRound::zoneFound, this, [this](int n) {
+        if (OutlineShape *ok = m_zoneOutlines.value(n))
+            ok->show();
+        if (ClickArea *img = m_zoneImages.value(n))
+            img->setEnabled(false);
+    });
+    connect(m_round, &BoardRound::soundRequested, this,
+            [this](platform::Sound sound) { m_context.play(sound); });
+    connect(m_round, &BoardRound::flashRequested, this, [] { FrmERR::flash(); });
+    connect(m_round, &BoardRound::pictureEnabledChanged, m_picMain, &QWidget::setEnabled);
+    connect(m_round, &BoardRound::messageShownChanged, this,
+            [this](BoardRound::Message m) { showMessage(m); });
+    connect(m_round, &BoardRound::messageHidden, m_picMsg, &QWidget::hide);
+    connect(m_round, &BoardRound::nextEnabledChanged, this, [this](bool on) {
+        if (m_imgNext)
+            m_imgNext->setEnabled(on);
+    });
+    connect(m_round, &BoardRound::backMovedToTimeUpPlace, this, [this] {
+        m_imagBack->move(twips::toPixels(boardlayout::kImagBackTimeUpLeft), m_imagBack->y());
+    });
 }
 
-int Board::differencesLeft() const
+void Board::showMessage(BoardRound::Message message)
 {
-    return LeadingInt(m_lblBaghi->text());
-}
-
-void Board::find(int n)
-{
-    if (OutlineShape *ok = m_zoneOutlines.value(n))
-        ok->show();
-    if (ClickArea *img = m_zoneImages.value(n))
-        img->setEnabled(false);
-    m_lblBaghi->setText(QString::number(differencesLeft() - 1));
-    m_menu.PlayResSound(platform::Sound::OK);
-}
-
-void Board::wrongClick()
-{
-    m_menu.PlayResSound(platform::Sound::Bad);
-    setTimerSeconds(timerSeconds() - game::PenaltySeconds);
-    // The board's timers go on while the red window shows: a penalty that
-    // uses up the time ends the board before this returns.
-    FrmERR::flash();
-}
-
-void Board::showMessage(const QPixmap &picture)
-{
-    m_picMsg->setPicture(picture);
+    switch (message) {
+    case BoardRound::Message::Solved: m_picMsg->setPicture(m_context.msgOK()); break;
+    case BoardRound::Message::Finished: m_picMsg->setPicture(m_context.msgFinish()); break;
+    case BoardRound::Message::TimeUp: m_picMsg->setPicture(m_context.msgTimeUp()); break;
+    case BoardRound::Message::None: break;
+    }
     m_picMsg->show();
     m_picMsg->raise();
 }
 
-void Board::showTimeUp()
+void Board::onMessageClose()
 {
-    m_lblTimer->setText(QStringLiteral("0"));
-    m_picMain->setEnabled(false);
-    showMessage(m_menu.picMsgTimeUp());
-    if (m_imgNext)
-        m_imgNext->setEnabled(false);
-    m_imagBack->move(twips::toPixels(boardlayout::kImagBackTimeUpLeft), m_imagBack->y());
-    m_timerMain->stop();
-    m_timerCheckComplete->stop();
-}
-
-void Board::imgCloseClick()
-{
-    m_picMsg->hide();
+    m_round->hideMessage();
 }
 
 // ---------------------------------------------------------------- clicks
@@ -389,20 +370,19 @@ void Board::clickPicture(QPoint picturePixel)
 
 void Board::closeBoard()
 {
-    if (m_closed)
+    if (isClosed())
         return;
     close();
 }
 
 void Board::runUnloadOnce()
 {
-    if (m_closed)
+    if (isClosed())
         return;
-    m_closed = true;
+    // The round's close handler first; a closed round is finished with and
+    // nothing of it ticks again.
+    m_round->close();
     onUnload();
-    // A closed board is finished with: nothing of it may tick again.
-    m_timerMain->stop();
-    m_timerCheckComplete->stop();
     emit closed();
 }
 

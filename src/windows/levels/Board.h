@@ -1,21 +1,26 @@
 #pragma once
 // The one board window of both game modes: the toolbar with the time and
 // count labels and the back arrow, the picture box with its difference zones,
-// the hidden message box with its buttons, the clock and the completion check.
-// LevelBoard and SpeedBoard fill in what differs between the modes.
+// the hidden message box with its buttons. LevelBoard and SpeedBoard fill in
+// what differs between the modes.
 //
-// The board keeps its state in its controls, as the player sees them: the
-// seconds left in the hidden lblTimer, the time shown in lblTimer2 and the
-// differences left in lblBaghi, each read back as a leading number at every
-// use.
+// The rules of play are the board's round (BoardRound): the window hands it
+// every click on the picture and shows what it signals. The round keeps its
+// state in the window's labels, as the player sees them: the seconds left in
+// the hidden lblTimer, the time shown in lblTimer2 and the differences left in
+// lblBaghi.
 
 #include "core/levels/BoardData.h"
+#include "core/levels/BoardRound.h"
 #include "ui/PictureWindow.h"
+
+#include <memory>
 
 #include <QColor>
 #include <QMap>
 
 class ClickArea;
+class GameContext;
 class OutlineShape;
 class PictureBox;
 class QLabel;
@@ -32,12 +37,12 @@ public:
         QString timerDesignText;  // lblTimer before anything sets it
     };
 
-    Board(FrmMain &menu, boards::Mode mode, int number, QWidget *owner, const Design &design);
+    Board(GameContext &context, boards::Mode mode, int number, QWidget *owner, const Design &design);
     ~Board() override;
 
     int number() const { return m_number; }
     boards::Mode mode() const { return m_mode; }
-    FrmMain &menu() const { return m_menu; }
+    GameContext &context() const { return m_context; }
     const boards::Board &data() const { return m_data; }
 
     PictureBox *picMain() const { return m_picMain; }
@@ -54,8 +59,9 @@ public:
     QLabel *lblCaptinTime() const { return m_lblCaptinTime; }
     QLabel *lblCaptionPoints() const { return m_lblCaptionPoints; }
     QLabel *lblCopyRight() const { return m_lblCopyRight; }
-    QTimer *timerMain() const { return m_timerMain; }
-    QTimer *timerCheckComplete() const { return m_timerCheckComplete; }
+    QTimer *timerMain() const { return m_round->clock(); }
+    QTimer *timerCheckComplete() const { return m_round->checkTimer(); }
+    BoardRound &round() const { return *m_round; }
     // Zone N's image (imgN, Img0) and outline (okN); null for a zone the
     // board does not have.
     ClickArea *zoneImage(int n) const { return m_zoneImages.value(n); }
@@ -68,7 +74,7 @@ public:
     // A click at a pixel of the board picture (its top-left pixel is 0,0).
     void clickPicture(QPoint picturePixel);
 
-    bool isClosed() const { return m_closed; }
+    bool isClosed() const { return m_round->isClosed(); }
 
 signals:
     // The board has closed: its close handler has run.
@@ -76,58 +82,49 @@ signals:
 
 public slots:
     // The clock's one-second step (TimerMain).
-    virtual void tickClock() = 0;
+    void tickClock() { m_round->tick(); }
     // The completion check (TimerCheckComplete).
-    virtual void checkComplete() = 0;
+    void checkComplete() { m_round->checkComplete(); }
 
 protected:
     // Load steps shared by both modes.
     void takeToolbarPicture();
+    // Level board N's picture, shown by the level and the speed board N.
+    void takeBoardPicture();
     void centreBoxes();
     void placeToolbarLabels();
 
-    // The find of zone N and the wrong click.
-    void find(int n);
-    void wrongClick();
-
-    // The common part of a stopped board's time-up: "0", picture off, the
-    // time-up message with its one button at the right, both timers off.
-    void showTimeUp();
-    // Shows the message box with the given picture.
-    void showMessage(const QPixmap &picture);
     // Closes the board; the close handler runs first, exactly once.
     void closeBoard();
-    // The close handler, run once however the board closes.
+    // What the window does when it closes, after the round's close handler.
     virtual void onUnload() {}
-    // Click handlers of the message box's and the toolbar's buttons.
-    virtual void imgCloseClick();
-    virtual void imagBackClick() = 0;
-    virtual void imgNextClick() = 0;
-    virtual void imgBackClick() = 0;
+    // Click handlers of the message box's and the toolbar's buttons: the
+    // message's close cross, its back or end button (ImagBack), its next
+    // button (ImgNext), the toolbar's back arrow (imgBack).
+    virtual void onMessageClose();
+    virtual void onMessageBack() = 0;
+    virtual void onMessageNext() = 0;
+    virtual void onToolbarBack() = 0;
 
     void done(int r) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
     void showEvent(QShowEvent *e) override;
 
-    // Timer value helpers: the texts read back as whole numbers.
-    int timerSeconds() const;
-    void setTimerSeconds(int seconds);
-    int differencesLeft() const;
-
-    QLabel *m_lblRecored = nullptr; // speed board 5 only; first in picMsg
-
 private:
     void buildControls(const Design &design);
     void buildZones();
+    void showRound();
+    void showMessage(BoardRound::Message message);
     void runUnloadOnce();
     void placeInPicMain(QWidget *w, const QRect &twipsRect);
 
-    FrmMain &m_menu;
+    GameContext &m_context;
     boards::Mode m_mode;
     int m_number;
     const boards::Board &m_data;
-    bool m_closed = false;
+    BoardRound *m_round = nullptr;
+    std::unique_ptr<TextCell> m_timerText, m_timer2Text, m_baghiText;
 
     PictureBox *m_picMsg = nullptr;
     ClickArea *m_imgClose = nullptr;
@@ -145,8 +142,6 @@ private:
     ClickArea *m_image1 = nullptr;
     QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;
-    QTimer *m_timerCheckComplete = nullptr;
-    QTimer *m_timerMain = nullptr;
     QMap<int, ClickArea *> m_zoneImages;
     QMap<int, OutlineShape *> m_zoneOutlines;
 };

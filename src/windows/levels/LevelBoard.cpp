@@ -1,15 +1,9 @@
 #include "windows/levels/LevelBoard.h"
 
-#include "core/levels/Countdown.h"
-#include "core/shell/Codec.h"
 #include "ui/Controls.h"
-#include "core/shell/Stores.h"
-#include "windows/shell/FrmMain.h"
-#include "core/shell/GameConstants.h"
+#include "ui/GameContext.h"
 
-#include <QLabel>
-#include <QTimer>
-
+#include <QWidget>
 
 namespace {
 
@@ -24,81 +18,55 @@ Board::Design levelDesign()
 
 } // namespace
 
-LevelBoard::LevelBoard(FrmMain &menu, int number, QWidget *owner)
-    : Board(menu, boards::Mode::Level, number, owner, levelDesign())
+LevelBoard::LevelBoard(GameContext &context, int number, QWidget *owner)
+    : Board(context, boards::Mode::Level, number, owner, levelDesign())
 {
-    picMain()->setPicture(QPixmap(data().pictureResource()));
+    takeBoardPicture();
     Load();
 }
 
 void LevelBoard::Load()
 {
-    applyBackgroundStep1(menu());
+    applyBackgroundStep1(context());
     takeToolbarPicture();
     centreBoxes();
     placeToolbarLabels();
-    setTimerSeconds(gameProgress().secondsLeft());
-    lblTimer2()->setText(CountdownText(lblTimer()->text()));
+    levelRound().loadCountdown();
     applyBackgroundStep2();
 }
 
-void LevelBoard::tickClock()
+void LevelBoard::returnToMenuIfFinished()
 {
-    setTimerSeconds(timerSeconds() - 1);
-    lblTimer2()->setText(CountdownText(lblTimer()->text()));
-}
-
-void LevelBoard::checkComplete()
-{
-    if (differencesLeft() == 0) {
-        timerMain()->stop();
-        picMain()->setEnabled(false);
-        timerCheckComplete()->stop(); // this tick still runs to its end
-        menu().PlayResSound(platform::Sound::End);
-        showMessage(number() < 5 ? menu().picMsgOK() : menu().picMsgFinish());
-        Progress progress = gameProgress();
-        const int reached = progress.levelReachedRounded();
-        if (reached < number())
-            progress.write(timerSeconds(), QString::number(reached + 1));
-    }
-    if (LeadingNumber(lblTimer()->text()) > 0)
-        return;
-    // Time is up, also when the same tick found the board solved: the
-    // progress starts again from level 1.
-    showTimeUp();
-    gameProgress().reset();
-}
-
-void LevelBoard::onUnload()
-{
-    if (timerSeconds() == 0)
-        return; // timed out: the reset stays as written
-    Progress progress = gameProgress();
-    progress.write(timerSeconds(), progress.levelReachedText());
-}
-
-void LevelBoard::imagBackClick()
-{
-    const bool timedOut = timerSeconds() == 0;
+    const bool timedOut = round().secondsLeft() == 0;
     closeBoard();
-    if (number() == 5 && !timedOut) {
-        menu().show();
-        menu().raise();
+    if (!timedOut) {
+        if (QWidget *home = context().home()) {
+            home->show();
+            home->raise();
+        }
     }
 }
 
-void LevelBoard::imgNextClick()
+void LevelBoard::onMessageBack()
+{
+    if (round().isLastBoard())
+        returnToMenuIfFinished();
+    else
+        closeBoard();
+}
+
+void LevelBoard::onMessageNext()
 {
     closeBoard();
     // The next board opens from inside this handler and is played there; it
     // reads the time that closing this board has just stored.
-    LevelBoard next(menu(), number() + 1, nullptr);
+    LevelBoard next(context(), number() + 1, nullptr);
     next.execMaximized();
 }
 
-void LevelBoard::imgBackClick()
+void LevelBoard::onToolbarBack()
 {
-    if (number() == 5 && differencesLeft() == 0)
-        imagBackClick();
+    if (round().isLastBoard() && round().differencesLeft() == 0)
+        returnToMenuIfFinished();
     closeBoard();
 }

@@ -9,18 +9,17 @@ class LevelBoard : public Board {
     Q_OBJECT
 public:
     // Creates level board N (1..5) and runs its Load.
-    LevelBoard(FrmMain &menu, int number, QWidget *owner);
-
-public slots:
-    void tickClock() override;
-    void checkComplete() override;
+    LevelBoard(GameContext &context, int number, QWidget *owner);
 
 protected:
-    void onUnload() override;
-    void imagBackClick() override;
-    void imgNextClick() override;
-    void imgBackClick() override;
+    void onMessageBack() override;
+    void onMessageNext() override;
+    void onToolbarBack() override;
 
 private:
     void Load();
+    LevelRound &levelRound() const { return static_cast<LevelRound &>(round()); }
+    // The last board's end button: closes the board and, when it was solved,
+    // brings the menu back.
+    void returnToMenuIfFinished();
 };

@@ -2,14 +2,15 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
+#include "core/levels/BoardData.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"
-#include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
+#include "ui/GameContext.h"
 #include "ui/PictureWindow.h"
 #include "core/shell/Twips.h"
 #include "windows/speed/FrmStartSpeed.h"
@@ -39,36 +40,14 @@ double storedLevelReached()
 // The boards' toolbar and message pictures are needed only once a board
 // opens: they are read then, so the menu's first showing does not wait for
 // them.
-QPixmap heldPicture(PictureBox *box, const char *resource)
+QPixmap heldPicture(PictureBox *box, const QPixmap &shared)
 {
     if (box->picture().isNull())
-        box->setPicture(QPixmap(QString::fromLatin1(resource)));
+        box->setPicture(shared);
     return box->picture();
 }
 
-QLabel *makeLabel(QWidget *parent, const QString &name, const QString &text)
-{
-    auto *label = new GameLabel(text, parent);
-    label->setObjectName(name);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    return label;
-}
-
-void setTextColour(QLabel *label, const QColor &colour)
-{
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
-}
-
 } // namespace
-
-void OpenLink(const QString &address)
-{
-    if (auto *links = platform::services().links)
-        links->open(codec::toCodePage(address));
-}
 
 std::unique_ptr<platform::RealServices> initialiseGame()
 {
@@ -84,24 +63,18 @@ std::unique_ptr<platform::RealServices> initialiseGame()
     return std::make_unique<platform::RealServices>(game::version());
 }
 
-QFont gameFont(qreal pointSize, bool bold, const QString &family)
-{
-    QFont f(family);
-    // Where Tahoma is missing, DejaVu Sans stands in: it draws Latin and
-    // Persian in one face of Tahoma's width, and its Persian tails stay
-    // within a line about as tall as Tahoma's, so the short labels of the
-    // design hold their whole text. The Noto faces only catch what it lacks.
-    f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-                   QStringLiteral("Noto Sans Arabic")});
-    f.setPointSizeF(pointSize * twips::scale());
-    f.setBold(bold);
-    return f;
-}
-
 FrmMain::FrmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_backgrounds(std::make_unique<BackgroundPictures>())
+      m_context(std::make_unique<GameContext>(game::version()))
 {
+    m_context->setHome(this);
+    // The settings dialog tells the menu through the context.
+    connect(m_context.get(), &GameContext::progressReset, this, [this] {
+        LockLevels();
+        hideStatus();
+    });
+    connect(m_context.get(), &GameContext::windowPictureChosen, this,
+            [this](const QPixmap &picture) { setWindowPicture(picture); });
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(platform::applicationTitle());
     setFont(gameFont());
@@ -230,7 +203,7 @@ void FrmMain::buildControls()
     web->setClickHandler([this] { openWebPage(); });
 
     const int levelLefts[6] = {0, 210, 2710, 5199, 7720, 10230};
-    for (int n = 5; n >= 1; --n) {
+    for (int n = boards::kLastBoard; n >= 1; --n) {
         ClickArea *level = area(QStringLiteral("ImgLevel%1").arg(n), QRect(levelLefts[n], 1300, 2280, 2400), true);
         level->setToolTip(QStringLiteral(" Level %1 ").arg(n));
         level->setClickHandler([this, n] { openLevel(n); });
@@ -301,7 +274,7 @@ bool FrmMain::load()
     }
 
     // 8. The player's background, when it loads.
-    const QPixmap own = playerBackground(this);
+    const QPixmap own = playerBackground(m_context.get());
     if (!own.isNull())
         setWindowPicture(own);
     return true;
@@ -311,7 +284,7 @@ void FrmMain::activate()
 {
     // One read of the progress file serves both steps.
     const double reached = storedLevelReached();
-    if (reached == 5.0)
+    if (reached == boards::kLastBoard)
         m_lblStatus->show();
     lockLevels(reached);
 }
@@ -331,16 +304,14 @@ bool FrmMain::start()
 
 QPixmap FrmMain::picBG() const
 {
-    if (m_picBG->picture().isNull())
-        m_picBG->setPicture(tiledPicture(QString::fromLatin1(assets::BackgroundTile),
-                                         QSize(assets::BackgroundSize, assets::BackgroundSize)));
-    return m_picBG->picture();
+    return heldPicture(m_picBG, m_context->background());
 }
-QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, assets::Toolbar); }
-QPixmap FrmMain::picMsgOK() const { return heldPicture(m_picMsgOK, assets::MsgOK); }
-QPixmap FrmMain::picMsgTimeUp() const { return heldPicture(m_picMsgTimeUp, assets::MsgTimeUp); }
-QPixmap FrmMain::picMsgFinish() const { return heldPicture(m_picMsgFinish, assets::MsgFinish); }
+QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, m_context->toolbar()); }
+QPixmap FrmMain::picMsgOK() const { return heldPicture(m_picMsgOK, m_context->msgOK()); }
+QPixmap FrmMain::picMsgTimeUp() const { return heldPicture(m_picMsgTimeUp, m_context->msgTimeUp()); }
+QPixmap FrmMain::picMsgFinish() const { return heldPicture(m_picMsgFinish, m_context->msgFinish()); }
 QString FrmMain::version() const { return m_lblVer->text(); }
+BackgroundPictures &FrmMain::backgrounds() const { return m_context->backgrounds(); }
 
 void FrmMain::setWindowPicture(const QPixmap &picture)
 {
@@ -368,7 +339,7 @@ void FrmMain::setIconOnce()
     if (m_iconSet)
         return;
     m_iconSet = true;
-    setWindowIcon(QIcon(QString::fromLatin1(assets::Icon)));
+    setWindowIcon(m_context->windowIcon());
 }
 
 void FrmMain::LockLevels() { lockLevels(storedLevelReached()); }
@@ -376,10 +347,10 @@ void FrmMain::LockLevels() { lockLevels(storedLevelReached()); }
 void FrmMain::lockLevels(double v)
 {
     // The rows apply one after another; the last that holds decides.
-    for (int row = 0; row <= 4; ++row) {
+    for (int row = 0; row < boards::kLastBoard; ++row) {
         if (!(v >= row))
             break;
-        for (int n = 2; n <= 5; ++n) {
+        for (int n = 2; n <= boards::kLastBoard; ++n) {
             if (n >= row + 2) {
                 setTopTwips(m_locks[n], 1300);
                 m_locks[n]->show();
@@ -398,13 +369,12 @@ void FrmMain::SndEND() { PlayResSound(platform::Sound::End); }
 
 void FrmMain::PlayResSound(platform::Sound sound)
 {
-    if (auto *sounds = platform::services().sounds)
-        sounds->play(sound);
+    m_context->play(sound);
 }
 
 void FrmMain::openLevel(int number)
 {
-    if (number < 1 || number > 5)
+    if (number < 1 || number > boards::kLastBoard)
         return;
     if (number > 1 && !(storedLevelReached() >= number - 1)) {
         if (auto *messages = platform::services().messages)
@@ -413,7 +383,7 @@ void FrmMain::openLevel(int number)
     }
     setIconOnce();
     {
-        LevelBoard board(*this, number, this);
+        LevelBoard board(*m_context, number, this);
         board.execMaximized();
     }
     takeFocusBack();
@@ -423,7 +393,7 @@ void FrmMain::openLevel(int number)
 void FrmMain::openSpeedMode()
 {
     setIconOnce();
-    FrmStartSpeed::open(*this);
+    FrmStartSpeed::open(*m_context);
     takeFocusBack();
     activate();
 }
@@ -432,7 +402,7 @@ void FrmMain::openSettings()
 {
     setIconOnce();
     {
-        FrmSetting dialog(*this);
+        FrmSetting dialog(*m_context, this);
         dialog.exec();
     }
     takeFocusBack();
@@ -483,14 +453,13 @@ void FrmMain::paintEvent(QPaintEvent *)
         // PicBG not built yet: lay its tile over the part of it the screen
         // shows, the same pixels without a screen-sized picture before the
         // first frame.
-        if (m_backgroundTile.isNull())
-            m_backgroundTile = QPixmap(QString::fromLatin1(assets::BackgroundTile));
+        const QPixmap &tile = m_context->backgroundTile();
         QSize size(assets::BackgroundSize, assets::BackgroundSize);
         const QSize screen = platform::services().screenPixels;
         if (!screen.isEmpty())
             size = size.boundedTo(screen);
-        if (!m_backgroundTile.isNull())
-            p.drawTiledPixmap(QRect(QPoint(0, 0), size), m_backgroundTile);
+        if (!tile.isNull())
+            p.drawTiledPixmap(QRect(QPoint(0, 0), size), tile);
     } else if (!m_windowPicture.isNull()) {
         p.drawPixmap(0, 0, m_windowPicture);
     }

@@ -1,9 +1,11 @@
 #pragma once
 // The main menu: the program's first window, alive until the program ends. It
-// also holds what the other windows take from it: the shared pictures, the
-// version label, the three game sounds and the level gate.
+// holds the game's context (the shared pictures, the version, the sounds and
+// stores), which every window it opens is given, and the level gate.
 
+#include "core/levels/BoardData.h"
 #include "platform/Platform.h"
+#include "ui/Fonts.h"
 
 #include <QFont>
 #include <QHash>
@@ -14,26 +16,17 @@
 #include <memory>
 
 class BackgroundPictures;
+class GameContext;
 class ClickArea;
 class PictureBox;
 class QLabel;
 class QTimer;
-
-// Asks the desktop shell to open a web address in the browser. The address is
-// handed over in the game's single-byte code page; nothing is reported when
-// opening fails.
-void OpenLink(const QString &address);
 
 // What the program sets up before its first window: names, the game font for
 // every window (message boxes included) and the real desktop services, which
 // stay installed while the returned object lives. Keep it for the life of the
 // application object and no longer.
 std::unique_ptr<platform::RealServices> initialiseGame();
-
-// The windows' default font: Tahoma where the system has it, otherwise a font
-// that draws Persian within the height of Tahoma's line.
-QFont gameFont(qreal pointSize = 8.25, bool bold = false,
-               const QString &family = QStringLiteral("Tahoma"));
 
 class FrmMain : public QWidget {
     Q_OBJECT
@@ -53,7 +46,10 @@ public:
     // program ended during the load.
     bool start();
 
-    // Shared pictures held in hidden picture boxes.
+    // What the windows the menu opens are given; its home is the menu.
+    GameContext &context() const { return *m_context; }
+
+    // Shared pictures held in hidden picture boxes, the context's.
     QPixmap picBG() const;
     QPixmap picToolbar() const;
     QPixmap picMsgOK() const;
@@ -62,7 +58,7 @@ public:
     // Caption of the hidden label lblVer ("5").
     QString version() const;
     // The player's background, decoded once and shared by every window.
-    BackgroundPictures &backgrounds() const { return *m_backgrounds; }
+    BackgroundPictures &backgrounds() const;
 
     // The window's own background picture (the settings dialog sets it).
     void setWindowPicture(const QPixmap &picture);
@@ -117,7 +113,6 @@ private:
 
     mutable QPixmap m_windowPicture;
     bool m_builtInPicture = false;
-    QPixmap m_backgroundTile;
     bool m_iconSet = false;
     PictureBox *m_picBG = nullptr;
     PictureBox *m_picMsgTimeUp = nullptr;
@@ -126,12 +121,12 @@ private:
     PictureBox *m_picToolbar = nullptr;
     PictureBox *m_picMain = nullptr;
     PictureBox *m_imgAbout2 = nullptr;
-    ClickArea *m_locks[6] = {};   // ImgLock2..5 at [2..5]
-    ClickArea *m_levels[6] = {};  // ImgLevel1..5 at [1..5]
+    ClickArea *m_locks[boards::kLastBoard + 1] = {};  // ImgLock2..5 at [2..5]
+    ClickArea *m_levels[boards::kLastBoard + 1] = {}; // ImgLevel1..5 at [1..5]
     QLabel *m_lblStatus = nullptr;
     QLabel *m_lblVer = nullptr;
     QLabel *m_lblTime = nullptr;
     QTimer *m_timer1 = nullptr;
     QHash<const QWidget *, QRect> m_twips;
-    std::unique_ptr<BackgroundPictures> m_backgrounds;
+    std::unique_ptr<GameContext> m_context;
 };

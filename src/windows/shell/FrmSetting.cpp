@@ -4,7 +4,8 @@
 #include "core/shell/Assets.h"
 #include "ui/Controls.h"
 #include "core/shell/Stores.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 #include "ui/PictureWindow.h"
 #include "core/shell/Twips.h"
 
@@ -12,11 +13,13 @@
 #include <QLineEdit>
 #include <QPalette>
 
-FrmSetting::FrmSetting(FrmMain &menu)
-    : QDialog(&menu, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+FrmSetting::FrmSetting(GameContext &context, QWidget *owner)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                          | Qt::WindowCloseButtonHint),
-      m_menu(menu)
+      m_context(context)
 {
+    connect(this, &FrmSetting::progressReset, &context, &GameContext::progressReset);
+    connect(this, &FrmSetting::windowPictureChosen, &context, &GameContext::windowPictureChosen);
     setObjectName(QStringLiteral("FrmSetting"));
     setWindowTitle(QStringLiteral("Setting"));
     setModal(true);
@@ -58,8 +61,8 @@ void FrmSetting::buildControls()
 
 void FrmSetting::load()
 {
-    setWindowIcon(m_menu.windowIcon());
-    const GameSettings settings = gameSettings();
+    setWindowIcon(m_context.windowIcon());
+    const GameSettings settings = m_context.settings();
     if (settings.available())
         m_txtImg->setText(settings.backgroundPath());
 }
@@ -84,9 +87,8 @@ void FrmSetting::reset()
         return;
     // A progress file that cannot be written still lets the rest run: the
     // locks are laid from whatever the file holds.
-    gameProgress().reset();
-    m_menu.LockLevels();
-    m_menu.hideStatus();
+    m_context.progress().reset();
+    emit progressReset();
     messages->information(this, QStringLiteral(".با موفقيت انجام شد"));
 }
 
@@ -94,14 +96,14 @@ void FrmSetting::unload()
 {
     const QString path = m_txtImg->text();
     // The dialog has no cancel: whatever the box holds is the new setting.
-    gameSettings().setBackgroundPath(path);
+    m_context.settings().setBackgroundPath(path);
     // Only the menu changes now; the other windows read the setting when they
     // next load. A path that does not load leaves the menu as it was.
-    const QPixmap picture = m_menu.backgrounds().picture(path);
+    const QPixmap picture = m_context.backgrounds().picture(path);
     if (!picture.isNull())
-        m_menu.setWindowPicture(picture);
+        emit windowPictureChosen(picture);
     if (path.isEmpty())
-        m_menu.setWindowPicture(m_menu.picBG());
+        emit windowPictureChosen(m_context.background());
 }
 
 void FrmSetting::done(int r)

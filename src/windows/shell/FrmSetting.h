@@ -6,15 +6,16 @@
 #include <QPixmap>
 
 class ClickArea;
-class FrmMain;
+class GameContext;
 class PictureBox;
 class QLineEdit;
 
 class FrmSetting : public QDialog {
     Q_OBJECT
 public:
-    // Creates the dialog over the menu and runs its Load.
-    explicit FrmSetting(FrmMain &menu);
+    // Creates the dialog over its owner (the menu) and runs its Load. What
+    // the menu must know of comes through the context's signals as well.
+    FrmSetting(GameContext &context, QWidget *owner);
 
     // Click of ImgSearch: lets the player pick a picture file; the chosen
     // path goes into txtImg, a cancel changes nothing.
@@ -24,6 +25,12 @@ public:
 
     QLineEdit *txtImg() const { return m_txtImg; }
     PictureBox *face() const { return m_face; }
+
+signals:
+    // The progress has been reset: the locks and the status must follow.
+    void progressReset();
+    // The picture the owner's window shows from now on.
+    void windowPictureChosen(const QPixmap &picture);
 
 protected:
     // Unload: stores and applies the background setting however the dialog
@@ -35,7 +42,7 @@ private:
     void load();
     void unload();
 
-    FrmMain &m_menu;
+    GameContext &m_context;
     PictureBox *m_face = nullptr;
     QLineEdit *m_txtImg = nullptr;
     ClickArea *m_imgOK = nullptr;

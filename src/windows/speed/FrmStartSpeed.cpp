@@ -5,7 +5,8 @@
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/Stores.h"
-#include "windows/shell/FrmMain.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
 #include "core/speed/RecordLink.h"
@@ -24,8 +25,8 @@ const QString kPlaceholderName = QStringLiteral("Your Name");
 
 } // namespace
 
-FrmStartSpeed::FrmStartSpeed(FrmMain &menu, QWidget *owner)
-    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_menu(menu)
+FrmStartSpeed::FrmStartSpeed(GameContext &context, QWidget *owner)
+    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_context(context)
 {
     setObjectName(QStringLiteral("FrmStartSpeed"));
     setFont(gameFont());
@@ -36,15 +37,10 @@ QLabel *FrmStartSpeed::makeLabel(PictureBox *box, const char *name, int left, in
                                  int width, int height, const QColor &colour,
                                  const QString &caption, bool sizedToText)
 {
-    auto *label = new GameLabel(caption, box);
-    label->setObjectName(QString::fromLatin1(name));
+    QLabel *label = ::makeLabel(box, QString::fromLatin1(name), caption, colour, std::nullopt,
+                                sizedToText ? Qt::AlignLeft | Qt::AlignTop
+                                            : Qt::AlignRight | Qt::AlignTop);
     label->setGeometry(twips::toPixels(left, top, width, height));
-    label->setAlignment(sizedToText ? Qt::AlignLeft | Qt::AlignTop : Qt::AlignRight | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->setAutoFillBackground(false);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
     if (sizedToText)
         label->resize(label->sizeHint()); // keeps its Left and Top
     box->addControl(label);
@@ -117,7 +113,7 @@ void FrmStartSpeed::buildControls()
 
 bool FrmStartSpeed::load()
 {
-    applyBackgroundStep1(m_menu);
+    applyBackgroundStep1(m_context);
 
     const QSize screen = platform::services().screenPixels;
     const QSize screenTwips(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()));
@@ -126,7 +122,7 @@ bool FrmStartSpeed::load()
 
     applyBackgroundStep2();
 
-    BestTimes times = gameBestTimes();
+    BestTimes times = m_context.bestTimes();
     times.ensureExists();
     if (!times.checkStamp()) {
         // The file was tampered with: it is gone now, and so is the game.
@@ -140,7 +136,7 @@ bool FrmStartSpeed::load()
 void FrmStartSpeed::activate()
 {
     // One read of the file for both values.
-    const BestTimes::Times times = gameBestTimes().read();
+    const BestTimes::Times times = m_context.bestTimes().read();
     const QString &last = times.last;
     const QString &best = times.best;
     // A value that is not a number leaves its label as it was.
@@ -155,9 +151,9 @@ void FrmStartSpeed::activate()
     m_lblBestTimeUSER->setText(m_lblBestTime->text());
 }
 
-void FrmStartSpeed::open(FrmMain &menu)
+void FrmStartSpeed::open(GameContext &context)
 {
-    FrmStartSpeed screen(menu, &menu);
+    FrmStartSpeed screen(context, context.home());
     if (!screen.load())
         return;
     // The first showing presents the times read from the file.
@@ -170,7 +166,7 @@ void FrmStartSpeed::startRun()
     {
         // Every run starts on a freshly created board, discarded when the run
         // is over.
-        SpeedBoard board(m_menu, 1, this);
+        SpeedBoard board(m_context, 1, this);
         board.setTimerTexts(QString::number(game::SpeedRunSeconds), QStringLiteral("0"));
         board.startClock();
         board.execMaximized();
@@ -189,7 +185,7 @@ void FrmStartSpeed::viewRecords()
 
 void FrmStartSpeed::openNamePanel()
 {
-    m_txtName->setText(gameSettings().userName());
+    m_txtName->setText(m_context.settings().userName());
     if (m_txtName->text().isEmpty())
         m_txtName->setText(kPlaceholderName);
     m_picUser->setEnabled(true);
@@ -200,7 +196,7 @@ void FrmStartSpeed::openNamePanel()
 
 void FrmStartSpeed::closeNamePanel()
 {
-    gameSettings().setUserName(m_txtName->text());
+    m_context.settings().setUserName(m_txtName->text());
     m_picUser->setEnabled(false);
     m_picUser->hide();
     m_imgSTART->setEnabled(true);
@@ -220,6 +216,6 @@ void FrmStartSpeed::sendRecord()
         return;
     }
     if (services.links)
-        services.links->open(RecordLink(m_menu.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
-    gameSettings().setUserName(m_txtName->text());
+        services.links->open(RecordLink(m_context.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
+    m_context.settings().setUserName(m_txtName->text());
 }

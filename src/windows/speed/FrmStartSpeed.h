@@ -4,6 +4,7 @@
 #include "ui/PictureWindow.h"
 
 class ClickArea;
+class GameContext;
 class PictureBox;
 class QLabel;
 class QLineEdit;
@@ -11,16 +12,16 @@ class QLineEdit;
 class FrmStartSpeed : public PictureWindow {
     Q_OBJECT
 public:
-    FrmStartSpeed(FrmMain &menu, QWidget *owner);
+    FrmStartSpeed(GameContext &context, QWidget *owner);
 
     // Load steps; false when the best-time file's stamp did not match (the
     // file is deleted and the end of the program has been asked for).
     bool load();
     // Activation: after Load and after each run.
     void activate();
-    // What the menu's speed button runs: load, show modally, activate; returns
-    // when the screen has closed.
-    static void open(FrmMain &menu);
+    // What the menu's speed button runs: load, show modally over the
+    // context's home window, activate; returns when the screen has closed.
+    static void open(GameContext &context);
 
     PictureBox *picMain() const { return m_picMain; }
     PictureBox *picUser() const { return m_picUser; }
@@ -38,7 +39,7 @@ private:
     void closeNamePanel(); // ImgCancel
     void sendRecord();     // ImgSend
 
-    FrmMain &m_menu;
+    GameContext &m_context;
     PictureBox *m_picMain = nullptr;
     PictureBox *m_picUser = nullptr;
     QLineEdit *m_txtName = nullptr;

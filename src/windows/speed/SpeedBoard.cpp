@@ -1,10 +1,9 @@
 #include "windows/speed/SpeedBoard.h"
 
-#include "core/shell/Codec.h"
+#include "core/shell/Twips.h"
 #include "ui/Controls.h"
-#include "windows/shell/FrmMain.h"
-#include "core/shell/GameConstants.h"
-#include "core/speed/SpeedFile.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -23,16 +22,17 @@ Board::Design speedDesign(int number)
     default: d.picMainBack = vbColour(0x80000005); break;
     }
     d.timeCaption = QStringLiteral(":زمان سپرىشده");
-    d.timerDesignText = QString::fromLatin1(timerDesign[qBound(1, number, 5)]);
+    d.timerDesignText = QString::fromLatin1(timerDesign[qBound(1, number, boards::kLastBoard)]);
     return d;
 }
 
 } // namespace
 
-SpeedBoard::SpeedBoard(FrmMain &menu, int number, QWidget *owner)
-    : Board(menu, boards::Mode::Speed, number, owner, speedDesign(number))
+SpeedBoard::SpeedBoard(GameContext &context, int number, QWidget *owner)
+    : Board(context, boards::Mode::Speed, number, owner, speedDesign(number))
 {
-    if (number == 5) {
+    if (round().isLastBoard()) {
+        buildRecordLabel();
         m_timerFlashRecord = new QTimer(this);
         m_timerFlashRecord->setObjectName(QStringLiteral("TimerFlashRecord"));
         m_timerFlashRecord->setInterval(400);
@@ -41,16 +41,35 @@ SpeedBoard::SpeedBoard(FrmMain &menu, int number, QWidget *owner)
         m_timerFlashRecord1->setObjectName(QStringLiteral("TimerFlashRecord1"));
         m_timerFlashRecord1->setInterval(800);
         connect(m_timerFlashRecord1, &QTimer::timeout, this, &SpeedBoard::flashRecord1Tick);
+        connect(&speedRound(), &SpeedRound::recordSet, this, &SpeedBoard::showRecord);
+    } else {
+        connect(&speedRound(), &SpeedRound::handOver, this, &SpeedBoard::handOver);
     }
     Load();
 }
 
+void SpeedBoard::buildRecordLabel()
+{
+    m_lblRecored = makeLabel(nullptr, QStringLiteral("lblRecored"),
+                             QStringLiteral("!رکـورد جديد ثـبـت شـد"), vbColour(0x0080C0FF),
+                             gameFont(8.25, true), Qt::AlignRight | Qt::AlignTop);
+    // First in the message box's stored order, in front of its buttons.
+    picMsg()->addControlInFront(m_lblRecored);
+    m_lblRecored->setGeometry(twips::toPixels(255, 2280, 1695, 195));
+    // Sized to its text, keeping its right edge.
+    const QRect r = m_lblRecored->geometry();
+    const int w = qMax(r.width(), m_lblRecored->sizeHint().width());
+    m_lblRecored->setGeometry(r.right() + 1 - w, r.y(), w,
+                              qMax(r.height(), m_lblRecored->sizeHint().height()));
+    m_lblRecored->hide();
+}
+
 void SpeedBoard::Load()
 {
-    applyBackgroundStep1(menu());
+    applyBackgroundStep1(context());
     // The level board's picture, without a level board: no level Load runs
     // and the progress file is left alone.
-    picMain()->setPicture(QPixmap(data().pictureResource()));
+    takeBoardPicture();
     takeToolbarPicture();
     centreBoxes();
     placeToolbarLabels();
@@ -59,8 +78,7 @@ void SpeedBoard::Load()
 
 void SpeedBoard::setTimerTexts(const QString &timer, const QString &timer2)
 {
-    lblTimer()->setText(timer);
-    lblTimer2()->setText(timer2);
+    speedRound().setTimerTexts(timer, timer2);
 }
 
 void SpeedBoard::startClock()
@@ -68,58 +86,20 @@ void SpeedBoard::startClock()
     timerMain()->start();
 }
 
-void SpeedBoard::tickClock()
+void SpeedBoard::handOver(const QString &timer, const QString &timer2)
 {
-    setTimerSeconds(timerSeconds() - 1);
-    lblTimer2()->setText(QString::number(game::SpeedRunSeconds - timerSeconds()));
-}
-
-void SpeedBoard::checkComplete()
-{
-    if (differencesLeft() == 0) {
-        if (number() < 5)
-            handOver();
-        else
-            endOfRun();
-    }
-    if (isClosed())
-        return; // handed over: the run went on and came back down
-    if (LeadingNumber(lblTimer()->text()) > 0)
-        return;
-    showTimeUp(); // a speed board writes nothing when its time runs out
-}
-
-void SpeedBoard::handOver()
-{
-    timerMain()->stop();
-    picMain()->setEnabled(false);
-    timerCheckComplete()->stop();
-    menu().PlayResSound(platform::Sound::End);
     // The next board exists from here until it closes; it is played inside
     // this call, and closing it closes this board too.
-    SpeedBoard next(menu(), number() + 1, this);
-    next.setTimerTexts(lblTimer()->text(), lblTimer2()->text());
+    SpeedBoard next(context(), number() + 1, this);
+    next.setTimerTexts(timer, timer2);
     next.execMaximized();
     closeBoard();
 }
 
-void SpeedBoard::endOfRun()
+void SpeedBoard::showRecord()
 {
-    timerMain()->stop();
-    picMain()->setEnabled(false);
-    timerCheckComplete()->stop();
-    menu().PlayResSound(platform::Sound::End);
-    showMessage(menu().picMsgFinish());
-    BestTimes times = gameBestTimes();
-    const QString oldBest = times.best();
-    const QString time = lblTimer()->text();
-    const bool record = speed::isSpeedRecord(time, oldBest);
-    // A failed write does not keep the record from showing.
-    times.write(time, record ? time : oldBest);
-    if (record) {
-        m_lblRecored->show();
-        m_timerFlashRecord->start();
-    }
+    m_lblRecored->show();
+    m_timerFlashRecord->start();
 }
 
 void SpeedBoard::flashRecordTick()
@@ -145,17 +125,17 @@ void SpeedBoard::onUnload()
     }
 }
 
-void SpeedBoard::imagBackClick()
+void SpeedBoard::onMessageBack()
 {
     closeBoard();
 }
 
-void SpeedBoard::imgNextClick()
+void SpeedBoard::onMessageNext()
 {
     // Shown only at time-up, when it is disabled: it never acts.
 }
 
-void SpeedBoard::imgBackClick()
+void SpeedBoard::onToolbarBack()
 {
     timerMain()->stop();
     closeBoard();

@@ -9,34 +9,37 @@ class SpeedBoard : public Board {
     Q_OBJECT
 public:
     // Creates speed board N; its Load runs here.
-    SpeedBoard(FrmMain &menu, int number, QWidget *owner);
+    SpeedBoard(GameContext &context, int number, QWidget *owner);
 
     // What the caller sets between creating and showing the board.
     void setTimerTexts(const QString &lblTimer, const QString &lblTimer2);
     void startClock();
 
-    QLabel *lblRecored() const { return m_lblRecored; } // board 5 only
+    QLabel *lblRecored() const { return m_lblRecored; } // board 5 only; first in picMsg
     QTimer *timerFlashRecord() const { return m_timerFlashRecord; }
     QTimer *timerFlashRecord1() const { return m_timerFlashRecord1; }
 
 public slots:
-    void tickClock() override;
-    void checkComplete() override;
     // The new-record blink of board 5: shown 800 ms, hidden 400 ms.
     void flashRecordTick();
     void flashRecord1Tick();
 
 protected:
     void onUnload() override;
-    void imagBackClick() override;
-    void imgNextClick() override;
-    void imgBackClick() override;
+    void onMessageBack() override;
+    void onMessageNext() override;
+    void onToolbarBack() override;
 
 private:
     void Load();
-    void handOver();
-    void endOfRun();
+    void buildRecordLabel();
+    SpeedRound &speedRound() const { return static_cast<SpeedRound &>(round()); }
+    // A solved board 1 to 4: the next board is created and played here, and
+    // closing it closes this board too.
+    void handOver(const QString &lblTimer, const QString &lblTimer2);
+    void showRecord();
 
+    QLabel *m_lblRecored = nullptr;
     QTimer *m_timerFlashRecord = nullptr;
     QTimer *m_timerFlashRecord1 = nullptr;
 };

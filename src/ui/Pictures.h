@@ -1,0 +1,54 @@
+#pragma once
+// The pictures the windows show that come from outside the program (the
+// player's background) or are laid at run time (the built-in background),
+// held as the game's windows need them.
+
+#include <QDateTime>
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+class QIODevice;
+
+// The player's background as the windows show it, decoded once and shared:
+// a board opened from another board holds the very same pixels as the menu
+// instead of a copy of its own. The file is looked at again at every use, and
+// read again when it has changed (another time or size) or the path has.
+// Held by the game's context, so it goes before the application does.
+class BackgroundPictures {
+public:
+    explicit BackgroundPictures(int decodes = 0) : m_decodes(decodes) {}
+    // The picture at `path` as screenPicture() holds it; null when the path
+    // is empty or the file does not load as a picture.
+    QPixmap picture(const QString &path);
+    // How many times a file was decoded (each read of a changed file counts).
+    int decodeCount() const { return m_decodes; }
+
+private:
+    QString m_path;
+    QDateTime m_modified;
+    qint64 m_size = -1;
+    QSize m_screen;
+    QPixmap m_picture;
+    bool m_known = false;
+    int m_decodes = 0;
+};
+
+// Loads a picture file of any format Qt reads, as screenPicture() holds it;
+// null when it does not load. Only a regular file is opened. A picture that
+// would need more memory to decode than the game allows is refused, unless
+// its decoder reads it in strips (a baseline JPEG), keeping only the part
+// that the screen shows.
+QPixmap loadPictureFile(const QString &path);
+// The same from an open file; the device is read from its start.
+QPixmap decodePicture(QIODevice &file);
+// A picture of the given size laid from a repeating tile, kept only as far as
+// the screen shows it.
+QPixmap tiledPicture(const QString &tilePath, QSize size);
+// A window picture as the game holds it. The game's windows cover the screen
+// and draw their picture unscaled from the top-left corner, so whatever lies
+// beyond the screen's size is never seen: only the part the screen can show
+// is kept (the 2000 x 2000 background needs a quarter of its memory on a
+// 1280 x 800 screen).
+QPixmap screenPicture(QImage image);
