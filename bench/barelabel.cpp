@@ -14,8 +14,8 @@ int main(int argc, char *argv[])
     // The same request as the game's window font: Tahoma first, then fonts
     // that can draw Persian.
     QFont font(QStringLiteral("Tahoma"));
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("Noto Sans"),
-                      QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")});
+    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
+                      QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
     font.setPointSizeF(8.25);
     QApplication::setFont(font);
 
