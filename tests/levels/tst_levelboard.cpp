@@ -26,6 +26,18 @@ void setProgress(const QString &timeLeft, const QString &levelReached)
     QVERIFY(WriteProgressFile(timeLeft, levelReached));
 }
 
+// Shows the board over the whole screen, for clicks through the window
+// system; false when its window never came up.
+bool showOverTheScreen(LevelBoard &b, const BoardFixture &fx)
+{
+    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
+    b.show();
+    return QTest::qWaitForWindowExposed(&b);
+}
+
+// The top-left pixel of the board's picture, in the board's window.
+QPoint pictureOrigin(LevelBoard &b) { return b.picMain()->pos() + b.picMain()->contentOrigin(); }
+
 } // namespace
 
 class TstLevelBoard : public QObject {
@@ -515,13 +527,11 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     // Real presses and releases, hit-tested by the toolkit from the window.
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
-    b.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(showOverTheScreen(b, fx));
     b.timerMain()->stop();
     QWindow *window = b.windowHandle();
     auto clickWindow = [&](QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); };
-    const QPoint origin = b.picMain()->pos() + b.picMain()->contentOrigin();
+    const QPoint origin = pictureOrigin(b);
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 3)); }), Outcome::Find);
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + QPoint(100, 100)); }), Outcome::Nothing);
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(QPoint(600, 40)); }), Outcome::Nothing);
@@ -566,11 +576,9 @@ void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget()
     QFETCH(int, outcome);
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
-    b.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(showOverTheScreen(b, fx));
     QWindow *window = b.windowHandle();
-    const QPoint origin = b.picMain()->pos() + b.picMain()->contentOrigin();
+    const QPoint origin = pictureOrigin(b);
     const QRect zone = twips::toPixels(b.data().zones.front().hotSpot);
     const QPoint free = freeChangedPixel(b.data());
     const QMap<QString, QPoint> at = {{"zone", zone.center()},
@@ -592,13 +600,11 @@ void TstLevelBoard::doubleClickIsOneClick()
     // seconds once.
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
-    b.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&b));
+    QVERIFY(showOverTheScreen(b, fx));
     b.timerMain()->stop();
     QWindow *window = b.windowHandle();
     auto doubleClick = [&](QPoint p) { QTest::mouseDClick(window, Qt::LeftButton, {}, p); };
-    const QPoint origin = b.picMain()->pos() + b.picMain()->contentOrigin();
+    const QPoint origin = pictureOrigin(b);
     QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + zoneCentre(b.data(), 3)); }), Outcome::Find);
     QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + freeChangedPixel(b.data())); }), Outcome::Wrong);
     QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + QPoint(100, 100)); }), Outcome::Nothing);

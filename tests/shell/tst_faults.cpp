@@ -183,6 +183,24 @@ QString judgeBackground(const QPixmap &shown, const QPixmap &picBG, const QStrin
     return isPicBG || isOwn ? QString() : QStringLiteral("neither PicBG nor the player's picture");
 }
 
+#ifdef MQ_SAVEKILLER
+// A program folder of its own for the save loop helper (a second copy of the
+// game's save) to write in, the recording services installed over it.
+struct SaveFolder {
+    QTemporaryDir dir;
+    platform::RecordingServices rec{dir.path()};
+    const QString path = datafiles::progressFilePath();
+
+    // Sets the helper going on this folder with the one argument; false when
+    // it did not start.
+    bool startSaver(QProcess &saver, const QString &argument) const
+    {
+        saver.start(QStringLiteral(MQ_SAVEKILLER), {dir.path(), argument});
+        return saver.waitForStarted(5000);
+    }
+};
+#endif
+
 } // namespace
 
 class TstFaults : public QObject {
@@ -412,10 +430,9 @@ void TstFaults::killedSavesLeaveAWholeFile()
 #ifndef MQ_SAVEKILLER
     QSKIP("the save loop helper was not built");
 #else
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    platform::RecordingServices rec(dir.path());
-    const QString path = datafiles::progressFilePath();
+    SaveFolder folder;
+    QVERIFY(folder.dir.isValid());
+    const QString &path = folder.path;
     QVERIFY(WriteProgressFile(QStringLiteral("0"), QStringLiteral("2")));
 
     QRandomGenerator gen(20240611);
@@ -425,9 +442,7 @@ void TstFaults::killedSavesLeaveAWholeFile()
     const QRegularExpression temporaryName(QStringLiteral("^SaveGame5\\.sav\\.[A-Za-z0-9]{6}$"));
     for (int round = 0; round < 30; ++round) {
         QProcess saver;
-        saver.start(QStringLiteral(MQ_SAVEKILLER),
-                    {dir.path(), QString::number(completed + 1)});
-        QVERIFY2(saver.waitForStarted(5000), qPrintable(saver.errorString()));
+        QVERIFY2(folder.startSaver(saver, QString::number(completed + 1)), qPrintable(saver.errorString()));
         // Let it get under way (the first save must at least have begun),
         // then kill it at a random moment.
         QVERIFY(saver.waitForReadyRead(5000));
@@ -468,7 +483,7 @@ void TstFaults::killedSavesLeaveAWholeFile()
         // when it falls between those two calls. Such a file is never read
         // and the next save goes on beside it; what must not happen is one
         // left behind by (nearly) every kill.
-        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList entries = QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY2(entries.contains(QStringLiteral("SaveGame5.sav")), qPrintable(context));
         leftovers = 0;
         for (const QString &e : entries) {
@@ -493,15 +508,13 @@ void TstFaults::stampCheckBesideARunningSave()
 #ifndef MQ_SAVEKILLER
     QSKIP("the save loop helper was not built");
 #else
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    platform::RecordingServices rec(dir.path());
-    const QString path = datafiles::progressFilePath();
+    SaveFolder folder;
+    QVERIFY(folder.dir.isValid());
+    const QString &path = folder.path;
     QVERIFY(WriteProgressFile(QStringLiteral("0"), QStringLiteral("2")));
 
     QProcess saver;
-    saver.start(QStringLiteral(MQ_SAVEKILLER), {dir.path(), QStringLiteral("1")});
-    QVERIFY2(saver.waitForStarted(5000), qPrintable(saver.errorString()));
+    QVERIFY2(folder.startSaver(saver, QStringLiteral("1")), qPrintable(saver.errorString()));
     QVERIFY(saver.waitForReadyRead(5000));
 
     // The stamp changes with each second, so the checks run across several
@@ -536,10 +549,9 @@ void TstFaults::writePastFileSizeLimitIsPassedOver()
 #ifndef MQ_SAVEKILLER
     QSKIP("the save loop helper was not built");
 #else
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    platform::RecordingServices rec(dir.path());
-    const QString path = datafiles::progressFilePath();
+    SaveFolder folder;
+    QVERIFY(folder.dir.isValid());
+    const QString &path = folder.path;
     QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
     const QByteArray before = fileBytes(path);
 
@@ -547,8 +559,7 @@ void TstFaults::writePastFileSizeLimitIsPassedOver()
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     saver.setProcessEnvironment(env);
-    saver.start(QStringLiteral(MQ_SAVEKILLER), {dir.path(), QStringLiteral("--past-size-limit")});
-    QVERIFY2(saver.waitForStarted(5000), qPrintable(saver.errorString()));
+    QVERIFY2(folder.startSaver(saver, QStringLiteral("--past-size-limit")), qPrintable(saver.errorString()));
     QVERIFY(saver.waitForFinished(20000));
     QVERIFY2(saver.exitStatus() == QProcess::NormalExit, "the save ended the program with a signal");
     QCOMPARE(saver.exitCode(), 0);
