@@ -9,6 +9,8 @@
 //
 // Prints one line: "clicks=N paint_median_ms=.. paint_max_ms=.. flush_median_ms=.. flush_max_ms=.."
 
+#include "probegame.h"
+
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
 #include "ui/Controls.h"
@@ -18,7 +20,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,11 +28,6 @@
 #include <vector>
 
 namespace {
-
-class NoLinks : public platform::LinkOpener {
-public:
-    void open(const QByteArray &) override {}
-};
 
 class PaintWatch : public QObject {
 public:
@@ -64,22 +60,16 @@ double median(std::vector<double> v)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    const auto services = initialiseGame();
-    QTemporaryDir folder;
-    static NoLinks noLinks;
-    platform::services().programFolder = folder.path();
-    platform::services().links = &noLinks;
-
-    FrmMain menu;
-    if (!menu.start())
+    ProbeGame game;
+    if (!game.startMenu(300))
         return 1;
-    QTest::qWait(300);
+    FrmMain &menu = game.menu();
 
     QElapsedTimer clock;
     clock.start();
     std::vector<double> toPaint, toFlush;
     for (int number = 1; number <= 5; ++number) {
-        LevelBoard board(menu, number, &menu);
+        LevelBoard board(menu.context(), number, &menu);
         const QSize screen = platform::services().screenPixels;
         board.setGeometry(0, 0, screen.width(), screen.height());
         board.setWindowState(Qt::WindowMaximized);

@@ -11,6 +11,8 @@
 //
 // Prints one line: "open_ms=a,b,c,d,e hwm_kb=N rss_kb=M"
 
+#include "probegame.h"
+
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
 #include "ui/Controls.h"
@@ -20,7 +22,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -29,11 +30,6 @@
 #include <vector>
 
 namespace {
-
-class NoLinks : public platform::LinkOpener {
-public:
-    void open(const QByteArray &) override {}
-};
 
 long statusKilobytes(const char *key)
 {
@@ -134,16 +130,10 @@ private:
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    initialiseGame();
-    QTemporaryDir folder;
-    static NoLinks noLinks;
-    platform::services().programFolder = folder.path();
-    platform::services().links = &noLinks;
-
-    FrmMain menu;
-    if (!menu.start())
+    ProbeGame game;
+    if (!game.startMenu(500))
         return 1;
-    QTest::qWait(500);
+    FrmMain &menu = game.menu();
 
     Driver driver;
     app.installEventFilter(&driver);
