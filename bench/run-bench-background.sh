@@ -12,59 +12,29 @@
 #   RUNS=7 BUILD_DIR=/tmp/mqb BENCH_DISPLAY=:97 bench/run-bench-background.sh
 set -euo pipefail
 
-SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$SRC/build-bench}"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 RUNS="${RUNS:-5}"
 SCREEN_W=3840
 SCREEN_H=2160
 
-for tool in Xvfb convert cmake ninja; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb imagemagick cmake ninja-build)" >&2; exit 1; }
-done
+need_tools Xvfb convert cmake ninja
+build_release nextchain
 
-echo "building (Release) in $BUILD_DIR ..." >&2
-cmake -S "$SRC" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DMQ_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target nextchain >/dev/null
-
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
+make_work_folder
 # BENCH_DISPLAY=:N picks the display number; otherwise the first free one.
-DISP="${BENCH_DISPLAY:-}"
-[ -n "$DISP" ] || for n in $(seq 91 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then DISP=":$n"; break; fi
-done
-[ -n "$DISP" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$DISP" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-export DISPLAY="$DISP"
-for _ in $(seq 1 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.05; done
-export QT_QPA_PLATFORM=xcb
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+start_xvfb "${BENCH_DISPLAY:-}" "$SCREEN_W" "$SCREEN_H"
+use_own_runtime
 
 # A photograph-like 8000 x 8000 JPEG (a seeded fractal, so every run reads
 # the same picture).
 echo "drawing the 8000 x 8000 background ..." >&2
 convert -seed 7 -size 8000x8000 plasma:fractal -quality 90 "$WORK/big.jpg"
 
-settings() { # name [background path]
-    mkdir -p "$WORK/$1/Morvane"
-    printf '[Ver5]\nInstall=Yes\n' > "$WORK/$1/Morvane/Morvane.conf"
-    [ -n "${2:-}" ] && printf 'BG=%s\n' "$2" >> "$WORK/$1/Morvane/Morvane.conf"
-    return 0
-}
-settings builtin
-settings own "$WORK/big.jpg"
+write_settings "$WORK/builtin"
+write_settings "$WORK/own" "$WORK/big.jpg"
 
-run() { XDG_CONFIG_HOME="$WORK/$1" "$BUILD_DIR/bench/nextchain" 2>/dev/null | tail -1; }
-field() { echo "$1" | tr ' ' '\n' | awk -F= -v k="$2" '$1 == k {print $2}'; }
+# A chain that stops short prints no hwm_kb, which the loop below reports.
+run() { XDG_CONFIG_HOME="$WORK/$1" "$BUILD_DIR/bench/nextchain" 2>/dev/null | tail -1 || true; }
 
 # Warm the file cache once for each.
 run builtin >/dev/null; run own >/dev/null
@@ -79,7 +49,6 @@ for _ in $(seq 1 "$RUNS"); do
     done
 done
 
-median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
 peak() { while read -r l; do field "$l" hwm_kb; done < "$WORK/$1.txt" | sort -n | tail -1; }
 board_ms() { while read -r l; do field "$l" open_ms | cut -d, -f"$2"; done < "$WORK/$1.txt" | median; }
 
@@ -95,7 +64,6 @@ for b in 1 2 3 4 5; do
     WORST=$(awk -v d="$d" -v w="$WORST" 'BEGIN {print (d > w ? d : w)}')
     DETAIL="$DETAIL board $b: $o vs $i ms;"
 done
-verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g ? "met" : "MISSED")}'; }
 
 printf '\n'
 printf '| measure | goal | result | |\n'
@@ -105,4 +73,4 @@ printf '| peak memory at %sx%s, board 5 reached by Next with an 8000 x 8000 JPEG
 printf '| board opening, that background against the built-in one (median of %s runs, worst board) | <= +50 ms | %+.1f ms | %s |\n' \
     "$RUNS" "$WORST" "$(verdict "$WORST" 50)"
 printf '\nopening times, own vs built-in background (median ms):%s\n' "$DETAIL"
-printf 'machine: %s cores, load average %s\n' "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+print_machine

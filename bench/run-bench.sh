@@ -13,81 +13,23 @@
 #   BENCH_DISPLAY=:59 bench/run-bench.sh   # on a display number of your choosing
 set -euo pipefail
 
-SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$SRC/build-bench}"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 RUNS="${RUNS:-15}"
 IDLE_SECONDS="${IDLE_SECONDS:-10}"
 SCREEN_W=1280
 SCREEN_H=800
 
-for tool in Xvfb xdotool cmake ninja; do
-    command -v "$tool" >/dev/null || { echo "missing: $tool (apt-get install xvfb xdotool cmake ninja-build)" >&2; exit 1; }
-done
+need_tools Xvfb xdotool cmake ninja
+build_release morvane-quillet barewindow clickprobe
 
-echo "building (Release) in $BUILD_DIR ..." >&2
-cmake -S "$SRC" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-      -DMQ_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$BUILD_DIR" --target morvane-quillet barewindow clickprobe >/dev/null
-
-WORK="$(mktemp -d)"
-XVFB_PID=""
-APP_PID=""
-cleanup() {
-    [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-
+make_work_folder
 # A display of our own (BENCH_DISPLAY=:N names one).
-DISP="${BENCH_DISPLAY:-}"
-[ -n "$DISP" ] || for n in $(seq 91 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then DISP=":$n"; break; fi
-done
-[ -n "$DISP" ] || { echo "no free X display number" >&2; exit 1; }
-Xvfb "$DISP" -screen 0 "${SCREEN_W}x${SCREEN_H}x24" -nolisten tcp >/dev/null 2>&1 &
-XVFB_PID=$!
-export DISPLAY="$DISP"
-for _ in $(seq 1 100); do xdotool getdisplaygeometry >/dev/null 2>&1 && break; sleep 0.05; done
-
-# Settings of our own: the first-run link page is already seen, so no
-# browser is asked for; no player background.
+start_xvfb "${BENCH_DISPLAY:-}" "$SCREEN_W" "$SCREEN_H"
+# Settings of our own: no player background.
 export XDG_CONFIG_HOME="$WORK/config"
-mkdir -p "$XDG_CONFIG_HOME/Morvane"
-printf '[Ver5]\nInstall=Yes\n' > "$XDG_CONFIG_HOME/Morvane/Morvane.conf"
-export XDG_RUNTIME_DIR="$WORK/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-export QT_QPA_PLATFORM=xcb
-
-# The game keeps its files beside the program: run a copy in a folder of its own.
-mkdir -p "$WORK/game"
-cp "$BUILD_DIR/morvane-quillet" "$WORK/game/"
-# The sound module travels beside the program (loaded at the first sound).
-if [ -e "$BUILD_DIR/libmqsound.so" ]; then cp "$BUILD_DIR/libmqsound.so" "$WORK/game/"; fi
-GAME="$WORK/game/morvane-quillet"
-BARE="$BUILD_DIR/bench/barewindow"
-
-now_ns() { date +%s%N; }
-
-# Starts a program and prints the milliseconds until a window with the given
-# title is visible; the program is killed afterwards.
-time_to_window() {
-    local title="$1"; shift
-    local t0 t1 pid
-    t0=$(now_ns)
-    "$@" >/dev/null 2>&1 &
-    pid=$!
-    until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
-        if ! kill -0 "$pid" 2>/dev/null; then echo "program ended before showing" >&2; echo 0; return; fi
-        if [ $(( ($(now_ns) - t0) / 1000000 )) -gt 20000 ]; then echo "no window after 20 s" >&2; break; fi
-    done
-    t1=$(now_ns)
-    kill -9 "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-    echo $(( (t1 - t0) / 1000000 ))
-}
-
-median() { sort -n | awk '{a[NR]=$1} END {if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+write_settings "$XDG_CONFIG_HOME"
+use_own_runtime
+copy_game
 
 # ---- start-up: bench/startup.sh (first frame of the game against a bare
 # window with one Persian label and an empty one, interleaved, median of RUNS) ----
@@ -132,14 +74,13 @@ kill -9 "$APP_PID"; wait "$APP_PID" 2>/dev/null || true; APP_PID=""
 
 echo "click to outline ..." >&2
 PROBE=$("$BUILD_DIR/bench/clickprobe" 2>/dev/null | tail -1)
-probe() { echo "$PROBE" | tr ' ' '\n' | awk -F= -v k="$1" '$1 == k {print $2}'; }
+probe() { field "$PROBE" "$1"; }
 CLICKS=$(probe clicks)
 FLUSH_MED=$(probe flush_median_ms)
 FLUSH_MAX=$(probe flush_max_ms)
 PAINT_MED=$(probe paint_median_ms)
 
 mb() { awk -v k="$1" 'BEGIN {printf "%.1f MB", k / 1024}'; }
-verdict() { awk -v v="$1" -v g="$2" 'BEGIN {print (v <= g ? "met" : "MISSED")}'; }
 
 MENU_MB=$(awk -v k="$MENU_HWM_AFTER" 'BEGIN {print k / 1024}')
 BOARD_MB=$(awk -v k="$BOARD_HWM" 'BEGIN {print k / 1024}')
@@ -158,4 +99,4 @@ printf '| idle CPU, level board (%s s) | <= 2 %% | %s %% | %s |\n' "$IDLE_SECOND
 printf '| click on a zone -> outline flushed to X (median / max of %s clicks; outline painted at %s ms median) | <= 16.7 ms | %s / %s ms | %s |\n' \
     "$CLICKS" "$PAINT_MED" "$FLUSH_MED" "$FLUSH_MAX" "$(verdict "${FLUSH_MED:-999}" 16.7)"
 printf '\nstart-up runs (ms): game %s; label %s; bare %s\n' "$game_runs" "$label_runs" "$bare_runs"
-printf 'machine: %s cores, load average %s\n' "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+print_machine

@@ -20,21 +20,15 @@
 # game_map_ms, label_map_ms, bare_map_ms, and the runs) for the caller to eval.
 set -euo pipefail
 
-SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-BUILD_DIR="${BUILD_DIR:-$SRC/build-bench}"
+source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 STARTUP_RUNS="${STARTUP_RUNS:-15}"
 GOAL=1.25
 
 STANDALONE=0
 if [ -z "${GAME:-}" ]; then
     STANDALONE=1
-    for tool in Xvfb cmake ninja; do
-        command -v "$tool" >/dev/null || { echo "missing: $tool" >&2; exit 1; }
-    done
-    echo "building (Release) in $BUILD_DIR ..." >&2
-    cmake -S "$SRC" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-          -DMQ_BUILD_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
-    cmake --build "$BUILD_DIR" --target morvane-quillet barewindow barelabel firstframe >/dev/null
+    need_tools Xvfb cmake ninja
+    build_release morvane-quillet barewindow barelabel firstframe
 else
     cmake --build "$BUILD_DIR" --target barewindow barelabel firstframe >/dev/null
 fi
@@ -43,41 +37,14 @@ LABEL="$BUILD_DIR/bench/barelabel"
 BARE="$BUILD_DIR/bench/barewindow"
 FIRSTFRAME="$BUILD_DIR/bench/firstframe"
 
-WORK="$(mktemp -d)"
-XVFB_PID=""
-cleanup() {
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-    rm -rf "$WORK"
-    return 0
-}
-trap cleanup EXIT
-
+make_work_folder
 if [ "$STANDALONE" = 1 ]; then
-    DISP="${STARTUP_DISPLAY:-}"
-    if [ -z "$DISP" ]; then
-        for n in $(seq 91 140); do
-            if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then DISP=":$n"; break; fi
-        done
-    fi
-    [ -n "$DISP" ] || { echo "no free X display number" >&2; exit 1; }
-    Xvfb "$DISP" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY="$DISP"
-    for _ in $(seq 1 200); do [ -e "/tmp/.X11-unix/X${DISP#:}" ] && break; sleep 0.05; done
-    sleep 0.2
-    # The first-run link page already seen, no player background.
+    start_xvfb "${STARTUP_DISPLAY:-}" 1280 800
+    # No player background.
     export XDG_CONFIG_HOME="$WORK/config"
-    mkdir -p "$XDG_CONFIG_HOME/Morvane"
-    printf '[Ver5]\nInstall=Yes\n' > "$XDG_CONFIG_HOME/Morvane/Morvane.conf"
-    export XDG_RUNTIME_DIR="$WORK/runtime"
-    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-    export QT_QPA_PLATFORM=xcb
-    # The game keeps its files beside the program: a copy in a folder of its own.
-    mkdir -p "$WORK/game"
-    cp "$BUILD_DIR/morvane-quillet" "$WORK/game/"
-    # The sound module travels beside the program (loaded at the first sound).
-    if [ -e "$BUILD_DIR/libmqsound.so" ]; then cp "$BUILD_DIR/libmqsound.so" "$WORK/game/"; fi
-    GAME="$WORK/game/morvane-quillet"
+    write_settings "$XDG_CONFIG_HOME"
+    use_own_runtime
+    copy_game
 fi
 
 # One run: prints "<first frame ms> <mapped ms>" counted from just before the
@@ -111,7 +78,7 @@ startup_run() {
         'BEGIN {printf "%.1f %.1f\n", (f / 1000 - t0) / 1000, (m / 1000 - t0) / 1000}'
 }
 
-median_of() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {if (NR == 0) print 0; else if (NR%2) print a[(NR+1)/2]; else print (a[NR/2]+a[NR/2+1])/2}'; }
+median_of() { printf '%s\n' "$@" | median; }
 ratio_of() { awk -v g="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0 ? g / b : 0)}'; }
 
 game_runs=(); label_runs=(); bare_runs=()
@@ -155,11 +122,10 @@ if [ "$STANDALONE" = 0 ]; then
     exit 0
 fi
 
-verdict=$(awk -v v="$ratio" -v g="$GOAL" 'BEGIN {print (v <= g ? "met" : "MISSED")}')
 printf '\n| measure | goal | result | |\n|---|---|---|---|\n'
 printf '| start-up to the menu'"'"'s first frame (median of %s, interleaved) | <= %s x label window | %s ms vs label window %s ms = %s x (empty window %s ms) | %s |\n' \
-    "$STARTUP_RUNS" "$GOAL" "$game_ms" "$label_ms" "$ratio" "$bare_ms" "$verdict"
+    "$STARTUP_RUNS" "$GOAL" "$game_ms" "$label_ms" "$ratio" "$bare_ms" "$(verdict "$ratio" "$GOAL")"
 printf '\nfirst frame (ms): game %s; label %s; bare %s\n' "${game_runs[*]}" "${label_runs[*]}" "${bare_runs[*]}"
 printf 'mapped, medians (ms): game %s; label %s; bare %s; runs without a frame: %s\n' \
     "$game_map_ms" "$label_map_ms" "$bare_map_ms" "$failed"
-printf 'machine: %s cores, load average %s\n' "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+print_machine
