@@ -2,6 +2,7 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"
 #include "core/shell/Codec.h"
@@ -80,7 +81,7 @@ std::unique_ptr<platform::RealServices> initialiseGame()
         twips::setScale(twips::fitScale(screen->availableSize()));
     // Tahoma where the system has it.
     QApplication::setFont(gameFont());
-    datafiles::passOverFileSizeLimit();
+    platform::passOverFileSizeLimit();
     return std::make_unique<platform::RealServices>(game::version());
 }
 
