@@ -129,8 +129,9 @@ has_artwork() {
   test "$(convert "$shots/$1.png" -crop 850x300+$MX+$MY -format '%[fx:standard_deviation>0.05]' info:)" = 1
 }
 differs_from_menu() {
-  test "$(compare -metric AE "$shots/menu.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
+  test "$(compare -metric AE "$shots/${2:-menu}.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
 }
+differs_from_menu_background() { differs_from_menu "$1" menu-background; }
 # Zone 1 of board 1: hot-spot 632,376 41x41, a green outline on its edge once found.
 green_outline() {
   local found=0 dx dy
@@ -258,6 +259,23 @@ if wait_window '^Setting$' 20; then
 else
   fail "the settings dialog opens"
 fi
+
+# The speed start screen (480 x 300, centred): its labels read "نامشخص" in full.
+SX=400; SY=250
+click $((MX + 703)) $((MY + 286)) 1         # the speed mode button
+check "the speed start screen opens" shot_until speed-start differs_from_menu_background 10
+back_at_menu() {
+  test "$(compare -metric AE "$shots/menu-background.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000
+}
+# Under Wine in Xvfb the first click on this screen is lost (a second one at the same
+# place closes it); on Linux one click does. Two are allowed here and counted.
+clicks=0
+for clicks in 1 2; do
+  click $((SX + 457)) $((SY + 34)) 1        # imgEnd: back to the menu
+  shot menu-after-speed
+  back_at_menu menu-after-speed && break
+done
+check "the speed start screen closes by its button ($clicks clicks)" back_at_menu menu-after-speed
 click $((MX + 828)) $((MY + 35)) 0.2
 wait_end 15 || fail "exit on the second start"
 "$wineserver" -w
