@@ -97,7 +97,9 @@ DataFileContent readDataFile(const QString &path)
         return content;
     // Read to the end, but never past the bound: the file may grow after
     // its size was taken.
-    const QByteArray bytes = file.read(kMaxDataFileBytes + 1);
+    QByteArray bytes = file.read(facts.size + 1);
+    if (bytes.size() > facts.size)
+        bytes += file.read(kMaxDataFileBytes + 1 - bytes.size());
     const bool failed = file.error() != QFileDevice::NoError;
     file.close();
     if (failed || bytes.size() > kMaxDataFileBytes)
