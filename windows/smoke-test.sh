@@ -267,11 +267,15 @@ check "the speed start screen opens" shot_until speed-start differs_from_menu_ba
 back_at_menu() {
   test "$(compare -metric AE "$shots/menu-background.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000
 }
-# Under Wine in Xvfb the first click on this screen is lost (a second one at the same
-# place closes it); on Linux one click does. Two are allowed here and counted.
+# Under Wine in Xvfb one click on this button does not always bring the menu back:
+# at times the screen goes only at the next input, at times a second click is needed
+# (on Linux one click does). The clicks (at most three, each followed by a mouse move
+# off the button) are counted; where the button lies, the menu has no control.
 clicks=0
-for clicks in 1 2; do
-  click $((SX + 457)) $((SY + 34)) 1        # imgEnd: back to the menu
+while [ $clicks -lt 3 ]; do
+  clicks=$((clicks + 1))
+  click $((SX + 457)) $((SY + 34)) 0.5      # imgEnd: back to the menu
+  xdotool mousemove 640 780; sleep 1
   shot menu-after-speed
   back_at_menu menu-after-speed && break
 done
