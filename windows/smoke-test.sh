@@ -129,8 +129,9 @@ has_artwork() {
   test "$(convert "$shots/$1.png" -crop 850x300+$MX+$MY -format '%[fx:standard_deviation>0.05]' info:)" = 1
 }
 differs_from_menu() {
-  test "$(compare -metric AE "$shots/menu.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
+  test "$(compare -metric AE "$shots/${2:-menu}.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -gt 100000
 }
+differs_from_menu_background() { differs_from_menu "$1" menu-background; }
 # Zone 1 of board 1: hot-spot 632,376 41x41, a green outline on its edge once found.
 green_outline() {
   local found=0 dx dy
@@ -258,6 +259,27 @@ if wait_window '^Setting$' 20; then
 else
   fail "the settings dialog opens"
 fi
+
+# The speed start screen (480 x 300, centred): its labels read "نامشخص" in full.
+SX=400; SY=250
+click $((MX + 703)) $((MY + 286)) 1         # the speed mode button
+check "the speed start screen opens" shot_until speed-start differs_from_menu_background 10
+back_at_menu() {
+  test "$(compare -metric AE "$shots/menu-background.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000
+}
+# Under Wine in Xvfb one click on this button does not always bring the menu back:
+# at times the screen goes only at the next input, at times a second click is needed
+# (on Linux one click does). The clicks (at most three, each followed by a mouse move
+# off the button) are counted; where the button lies, the menu has no control.
+clicks=0
+while [ $clicks -lt 3 ]; do
+  clicks=$((clicks + 1))
+  click $((SX + 457)) $((SY + 34)) 0.5      # imgEnd: back to the menu
+  xdotool mousemove 640 780; sleep 1
+  shot menu-after-speed
+  back_at_menu menu-after-speed && break
+done
+check "the speed start screen closes by its button ($clicks clicks)" back_at_menu menu-after-speed
 click $((MX + 828)) $((MY + 35)) 0.2
 wait_end 15 || fail "exit on the second start"
 "$wineserver" -w

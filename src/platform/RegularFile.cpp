@@ -1,22 +1,22 @@
 #include "platform/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
+// The Windows build has its own (RegularFileWin.cpp).
+#ifndef Q_OS_WIN
 
-#ifdef Q_OS_UNIX
+#include <QFile>
+
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace platform {
 
-bool openRegularFile(QFile &file)
+bool openRegularFile(QFile &file, RegularFileFacts *facts)
 {
     const QString path = file.fileName();
     if (path.isEmpty())
         return false;
-#ifdef Q_OS_UNIX
     const QByteArray native = QFile::encodeName(path);
     struct stat st {};
     // Look before opening, so that no device is ever opened...
@@ -38,19 +38,27 @@ bool openRegularFile(QFile &file)
         ::close(fd);
         return false;
     }
-    return true;
-#else
-    if (!QFileInfo(path).isFile())
-        return false;
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // A pipe or a device opened under a file's name reads as a stream.
-    if (file.isSequential()) {
-        file.close();
-        return false;
+    if (facts) {
+        facts->size = qint64(st.st_size);
+        facts->modifiedSecs = qint64(st.st_mtime);
     }
     return true;
-#endif
+}
+
+bool regularFileModifiedSecs(const QString &path, qint64 *secs)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return false;
+    *secs = qint64(st.st_mtime);
+    return true;
+}
+
+void passOverFileSizeLimit()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 } // namespace platform
+
+#endif // !Q_OS_WIN

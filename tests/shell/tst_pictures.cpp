@@ -22,15 +22,23 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocalServer>
 #include <QtTest>
 
 #include <atomic>
 #include <thread>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+// Left over from 16-bit pointers, and in the way of the helper below.
+#undef near
+#undef far
+#else
+#include <QLocalServer>
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -55,6 +63,7 @@ bool near(QColor a, QColor b, int tolerance = 24)
         && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
+#ifndef Q_OS_WIN
 // Opens a named pipe for writing once the time is up: a reader blocked in
 // open() on it is let go, so a hang shows as a slow test, not a stuck one.
 class PipeRelease {
@@ -83,6 +92,30 @@ private:
     std::atomic<bool> m_done{false};
     std::thread m_thread;
 };
+#else
+// A named pipe in the pipe namespace, served while alive, that nothing ever
+// writes to.
+class PipeServer {
+public:
+    explicit PipeServer(const QString &name)
+        : m_handle(::CreateNamedPipeW(reinterpret_cast<const wchar_t *>(name.utf16()),
+                                      PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 4, 0,
+                                      0, 0, nullptr))
+    {
+    }
+    ~PipeServer()
+    {
+        if (ok())
+            ::CloseHandle(m_handle);
+    }
+    PipeServer(const PipeServer &) = delete;
+    PipeServer &operator=(const PipeServer &) = delete;
+    bool ok() const { return m_handle != INVALID_HANDLE_VALUE; }
+
+private:
+    HANDLE m_handle;
+};
+#endif
 
 // Sets the layout's scale for one test and puts it back.
 class ScaleGuard {
@@ -120,17 +153,27 @@ private slots:
 void TstPictures::notARegularFile_data()
 {
     QTest::addColumn<QString>("kind");
+#ifndef Q_OS_WIN
     QTest::newRow("named pipe") << "fifo";
     QTest::newRow("link to a named pipe") << "fifo-link";
+#endif
     QTest::newRow("folder") << "folder";
+#ifndef Q_OS_WIN
     QTest::newRow("endless device") << "device";
     QTest::newRow("socket") << "socket";
+#else
+    // Names that open a device wherever they stand, and the pipe namespace.
+    QTest::newRow("null device") << "NUL";
+    QTest::newRow("console with an extension, in a folder") << "con.jpg";
+    QTest::newRow("served named pipe") << "pipe";
+#endif
 }
 
 void TstPictures::notARegularFile()
 {
     QFETCH(QString, kind);
     MenuFixture fx;
+#ifndef Q_OS_WIN
     const QString path = fx.dir.filePath(QStringLiteral("bg.jpg"));
     const QString fifo = fx.dir.filePath(QStringLiteral("pipe.jpg"));
     QLocalServer socket;
@@ -147,6 +190,22 @@ void TstPictures::notARegularFile()
     else if (kind == QLatin1String("socket"))
         QVERIFY(socket.listen(path));
     PipeRelease release(kind.startsWith(QLatin1String("fifo")) ? path : QString());
+#else
+    QString path = fx.dir.filePath(QStringLiteral("bg.jpg"));
+    const QString pipeName = QStringLiteral("\\\\.\\pipe\\mq-picture-%1")
+                                 .arg(QCoreApplication::applicationPid());
+    PipeServer pipe(kind == QLatin1String("pipe") ? pipeName : QString());
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("bg.jpg")));
+    else if (kind == QLatin1String("NUL"))
+        path = kind;
+    else if (kind == QLatin1String("con.jpg"))
+        path = fx.dir.filePath(kind);
+    else if (kind == QLatin1String("pipe")) {
+        QVERIFY(pipe.ok());
+        path = pipeName;
+    }
+#endif
 
     fx.rec.settings[QStringLiteral("BG")] = path;
     QElapsedTimer clock;

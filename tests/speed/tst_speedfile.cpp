@@ -94,9 +94,19 @@ void TestSpeedFile::bestTimeSurvivesAZoneChange_data()
     QTest::addColumn<QByteArray>("checkedIn");
     QTest::addColumn<int>("touchSecs");
     QTest::addColumn<bool>("kept");
+#ifndef Q_OS_WIN
     QTest::newRow("UTC to Tehran") << QByteArray("UTC0") << QByteArray("<+0330>-3:30") << 0 << true;
     QTest::newRow("New York to Chatham") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << QByteArray("<+1245>-12:45") << 0 << true;
     QTest::newRow("UTC to Tehran, touched 20 seconds later") << QByteArray("UTC0") << QByteArray("<+0330>-3:30") << 20 << false;
+#else
+    // The C runtime of Windows reads TZ as a three-letter name and the
+    // offset west of UTC, but the system converts file times in its own
+    // zone, which TZ does not change: the file is written in the system's
+    // zone (TZ unset), and read back in another.
+    QTest::newRow("system zone to Tehran") << QByteArray() << QByteArray("IRT-3:30") << 0 << true;
+    QTest::newRow("system zone to Chatham") << QByteArray() << QByteArray("CHT-12:45") << 0 << true;
+    QTest::newRow("system zone to Tehran, touched 20 seconds later") << QByteArray() << QByteArray("IRT-3:30") << 20 << false;
+#endif
 }
 
 void TestSpeedFile::bestTimeSurvivesAZoneChange()

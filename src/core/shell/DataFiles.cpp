@@ -2,6 +2,7 @@
 
 #include "core/shell/Codec.h"
 #include "core/shell/GameConstants.h"
+#include "platform/RegularFile.h"
 
 #include <QDate>
 #include <QFile>
@@ -9,15 +10,7 @@
 #include <QLocale>
 #include <QSaveFile>
 
-#include <cerrno>
 #include <cmath>
-#include <csignal>
-
-#ifdef Q_OS_UNIX
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#endif
 
 namespace datafiles {
 
@@ -47,57 +40,20 @@ QDateTime localAt(qint64 secs)
     return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
 }
 
-#ifdef Q_OS_UNIX
-// Opens a regular file for reading without ever blocking: a pipe or a device
-// is opened without waiting for a writer and refused at once. -1 when the
-// path names no regular file that opens.
-int openRegularFile(const QString &path, struct stat *st)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(),
-                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return -1;
-    if (::fstat(fd, st) != 0 || !S_ISREG(st->st_mode)) {
-        ::close(fd);
-        return -1;
-    }
-    return fd;
-}
-#endif
-
 // Whether a regular file stands at the path with this modification time at
 // whole seconds.
 bool stampedTimeIs(const QString &path, qint64 secs)
 {
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    return ::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISREG(st.st_mode)
-        && qint64(st.st_mtime) == secs;
-#else
-    const QFileInfo fi(path);
-    return fi.isFile() && wholeSeconds(fi.lastModified()) == secs;
-#endif
+    qint64 actual = 0;
+    return platform::regularFileModifiedSecs(path, &actual) && actual == secs;
 }
 
 // Sets the modification time of the regular file at the path.
 void setModifiedTime(const QString &path, const QDateTime &when)
 {
-    QFile file;
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    const int fd = openRegularFile(path, &st);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        if (fd >= 0)
-            ::close(fd);
+    QFile file(path);
+    if (!platform::openRegularFile(file))
         return;
-    }
-#else
-    if (!QFileInfo(path).isFile())
-        return;
-    file.setFileName(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return;
-#endif
     file.setFileTime(when, QFileDevice::FileModificationTime);
     file.close();
 }
@@ -135,58 +91,20 @@ QString speedFilePath(const QString &folder, const QString &version)
 DataFileContent readDataFile(const QString &path)
 {
     DataFileContent content;
-    QByteArray bytes;
-#ifdef Q_OS_UNIX
-    struct stat st {};
-    const int fd = openRegularFile(path, &st);
-    if (fd < 0)
+    QFile file(path);
+    platform::RegularFileFacts facts;
+    if (!platform::openRegularFile(file, &facts) || facts.size > kMaxDataFileBytes)
         return content;
-    if (st.st_size > kMaxDataFileBytes) {
-        ::close(fd);
-        return content;
-    }
     // Read to the end, but never past the bound: the file may grow after
     // its size was taken.
-    bytes.resize(qsizetype(st.st_size) + 1);
-    qsizetype got = 0;
-    bool failed = false;
-    for (;;) {
-        if (got == bytes.size()) {
-            if (got > kMaxDataFileBytes)
-                break;
-            bytes.resize(qsizetype(qMin<qint64>(qint64(got) * 2, kMaxDataFileBytes + 1)));
-        }
-        const ssize_t n = ::read(fd, bytes.data() + got, size_t(bytes.size() - got));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            failed = true;
-            break;
-        }
-        if (n == 0)
-            break;
-        got += n;
-    }
-    ::close(fd);
-    if (failed || got > kMaxDataFileBytes)
-        return content;
-    bytes.truncate(got);
-    content.modifiedSecs = qint64(st.st_mtime);
-#else
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxDataFileBytes)
-        return content;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return content;
-    const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
-    bytes = file.read(kMaxDataFileBytes + 1);
+    QByteArray bytes = file.read(facts.size + 1);
+    if (bytes.size() > facts.size)
+        bytes += file.read(kMaxDataFileBytes + 1 - bytes.size());
     const bool failed = file.error() != QFileDevice::NoError;
     file.close();
-    if (failed || bytes.size() > kMaxDataFileBytes || !modified.isValid())
+    if (failed || bytes.size() > kMaxDataFileBytes)
         return content;
-    content.modifiedSecs = wholeSeconds(modified);
-#endif
+    content.modifiedSecs = facts.modifiedSecs;
     content.readable = true;
     content.text = codec::fromCodePage(bytes);
     return content;
@@ -294,13 +212,6 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
     if (!stampedTimeIs(path, stampSecs))
         setModifiedTime(path, stampTime);
     return stampedTimeIs(path, stampSecs);
-}
-
-void passOverFileSizeLimit()
-{
-#ifdef SIGXFSZ
-    std::signal(SIGXFSZ, SIG_IGN);
-#endif
 }
 
 } // namespace datafiles

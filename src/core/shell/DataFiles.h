@@ -63,10 +63,6 @@ bool stampMatches(const QString &stored, const QString &actual);
 bool writeDataFile(const QString &path, const QString &tag3, const QString &value3,
                    const QString &tag4, const QString &value4);
 
-// A write past the file-size limit fails with an error, as a full disk does,
-// instead of ending the program with a signal. Part of the program set-up.
-void passOverFileSizeLimit();
-
 } // namespace datafiles
 
 // DecodeField of the field between the two tags in the whole file; never

@@ -3,6 +3,7 @@
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
 #include "core/levels/BoardData.h"
+#include "platform/RegularFile.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"
 #include "ui/Controls.h"
@@ -59,7 +60,7 @@ std::unique_ptr<platform::RealServices> initialiseGame()
         twips::setScale(twips::fitScale(screen->availableSize()));
     // Tahoma where the system has it.
     QApplication::setFont(gameFont());
-    datafiles::passOverFileSizeLimit();
+    platform::passOverFileSizeLimit();
     return std::make_unique<platform::RealServices>(game::version());
 }
 
