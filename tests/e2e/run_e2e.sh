@@ -25,13 +25,8 @@ printf '%s\n' "\$*" >> "$links"
 REC
 chmod +x "$work/bin/xdg-open"
 
-passed=0
-failed=0
-ok()   { echo "ok - $*"; passed=$((passed + 1)); }
-fail() { echo "FAIL - $*"; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
-
 here=$(dirname "$(readlink -f "$0")")
+. "$here/../support/checks.sh"
 . "$here/../support/sound_server.sh"
 
 # A display of our own, 1280 x 800.
@@ -76,15 +71,6 @@ wait_end() {
 wait_window() { xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1 & local w=$!;
   local n=0; while kill -0 $w 2>/dev/null; do n=$((n+1)); [ $n -gt 150 ] && { kill $w; return 1; }; sleep 0.1; done; wait $w; }
 click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.4}"; }
-shot() { import -window root "$shots/$1.png" 2>/dev/null; }
-# Pixel colour at x,y of a screenshot as "r,g,b".
-pixel() { convert "$shots/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:; }
-near() { # near "r,g,b" r g b tolerance
-  local IFS=,; set -- $1 "$2" "$3" "$4" "$5"
-  local d=$(( ($1-$4)*($1-$4) + ($2-$5)*($2-$5) + ($3-$6)*($3-$6) ))
-  [ $d -le $(( $7 * $7 )) ]
-}
-field_line() { sed -n "$1p" "$save" | tr -d '\r'; }
 # The game's shown windows other than the menu.
 other_windows() { xdotool search --onlyvisible --name "Morvane Quillet" 2>/dev/null | grep -vx "$menu_win"; }
 focused() { xdotool getwindowfocus -f 2>/dev/null; }

@@ -11,11 +11,7 @@ work=$(mktemp -d /tmp/mq-e2e-small.XXXXXX)
 shots=${MQ_E2E_SHOTS:-$work/shots}
 mkdir -p "$shots"
 
-passed=0
-failed=0
-ok()   { echo "ok - $*"; passed=$((passed + 1)); }
-fail() { echo "FAIL - $*"; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
+. "$(dirname "$(readlink -f "$0")")/../support/checks.sh"
 
 xvfb_pid=""
 game_pid=""
