@@ -8,7 +8,8 @@
 # is then the reference for the one the Windows game writes.
 # With BUILD_DIR (the cross-built game's build folder) the Windows unit tests in it
 # run under Wine as well. Screenshots go to $MQ_SMOKE_SHOTS (default: beside the zip,
-# in smoke-shots/). Every wait is bounded; the whole run takes a few minutes.
+# in smoke-shots/). Every wait is bounded, and Wine is killed when one runs out; the
+# whole run takes a few minutes, and MQ_SMOKE_LIMIT seconds (default 1500) at most.
 set -uo pipefail
 
 zip=$(readlink -f "$1")
@@ -49,15 +50,36 @@ exec 5< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
 xvfb_pid=$!
 read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$dispnum"
+# Ends every Wine process of the test's prefix; bounded like every other wait.
+kill_wine() { timeout 20 "$wineserver" -k 2>/dev/null; }
+# Waits up to $1 seconds for Wine to finish; kills it when it does not.
+wine_settle() {
+  timeout "$1" "$wineserver" -w 2>/dev/null && return 0
+  echo "   Wine still running after $1 s: killed"
+  kill_wine
+  return 1
+}
 cleanup() {
+  [ -n "${watchdog_pid:-}" ] && kill "$watchdog_pid" 2>/dev/null
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
-  "$wineserver" -k 2>/dev/null
+  kill_wine
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
   kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
 trap 'exit 143' TERM INT
+# The last resort: whatever hangs, the test ends. Killing Wine first lets a command that
+# waits on it return, so the trap above runs and cleans up.
+(
+  trap 'kill "$nap" 2>/dev/null; exit 0' TERM
+  sleep "${MQ_SMOKE_LIMIT:-1500}" & nap=$!
+  wait "$nap" || exit 0
+  echo "FAIL - the smoke test ran out of its ${MQ_SMOKE_LIMIT:-1500} s"
+  timeout 20 "$wineserver" -k 2>/dev/null
+  kill -TERM $$
+) &
+watchdog_pid=$!
 
 # A sound server of our own with a null output, so the sounds have somewhere to go.
 if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
@@ -66,20 +88,20 @@ if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
   pulseaudio --daemonize=no --exit-idle-time=-1 -n --log-target=stderr \
     --load="module-null-sink sink_name=smoke" --load=module-native-protocol-unix 2>/dev/null &
   pulse_pid=$!
-  n=0; until pactl info >/dev/null 2>&1; do
+  n=0; until timeout 5 pactl info >/dev/null 2>&1; do
     n=$((n + 1)); [ $n -gt 50 ] && { kill "$pulse_pid"; pulse_pid=""; break; }; sleep 0.2; done
 fi
 
 echo "== preparing a Wine prefix"
 t0=$(date +%s)
 timeout 120 "$wine" wineboot --init >/dev/null 2>&1 || { echo "wineboot failed"; exit 1; }
-"$wineserver" -w
+wine_settle 120 || { echo "the Wine prefix did not settle"; exit 1; }
 # Wine's own fonts have no Persian letters, where the player's Windows has them in
 # Tahoma and its fall-backs. Qt falls back to any font with Arabic script by itself;
 # the system's message boxes use Tahoma, so link DejaVu to it the way Windows links
 # its own fall-back fonts.
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
-"$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
+timeout 60 "$wine" reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\FontLink\SystemLink' \
   /v Tahoma /t REG_MULTI_SZ /d 'DejaVuSans.ttf,DejaVu Sans' /f >/dev/null 2>&1
 echo "   prefix ready in $(( $(date +%s) - t0 )) s"
 
@@ -93,10 +115,18 @@ start_game() { # [working folder]
   (cd "${1:-$work}" && exec "$wine" "$exe") >>"$work/game.log" 2>&1 &
   game_pid=$!
 }
+# Waits up to $1 seconds for the game to end; a game that does not is killed with
+# the rest of Wine (and the wait fails).
 wait_end() {
   local n=0
   while kill -0 "$game_pid" 2>/dev/null; do
-    n=$((n + 1)); [ $n -gt $(( $1 * 10 )) ] && return 1; sleep 0.1
+    n=$((n + 1))
+    if [ $n -gt $(( $1 * 10 )) ]; then
+      kill "$game_pid" 2>/dev/null; kill_wine
+      wait "$game_pid" 2>/dev/null; game_pid=""
+      return 1
+    fi
+    sleep 0.1
   done
   wait "$game_pid" 2>/dev/null; game_pid=""
 }
@@ -191,7 +221,7 @@ check "line 5: a lock" grep -qE '^<LOCK>[0-9]+</LOCK>$' <<<"$(field_line 5)"
 n=0; until [ -s "$links" ] || [ $n -gt 25 ]; do n=$((n + 1)); sleep 0.2; done
 check "the link page is opened through the shell, once" \
   test "$(grep -c '^http://.*/link/?target=Morvane$' "$links" 2>/dev/null)" = 1 -a "$(wc -l < "$links")" = 1
-reg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
+reg=$(timeout 60 "$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
 check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG_SZ.*Yes' <<<"$reg"
 
 # A locked level answers with the system's message box, titled with the game's title.
@@ -208,11 +238,11 @@ click $((MX + 90)) $((MY + 167)) 1          # ImgLevel1
 check "board 1 opens from the menu" shot_until board1 differs_from_menu 15
 sleep 1; shot board1
 check "no outline before the difference is found" no_green_outline board1
-game_streams() { pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Morvane Quillet"'; }
+game_streams() { timeout 5 pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Morvane Quillet"'; }
 [ -n "${pulse_pid:-}" ] && check "no sound plays before the click" test "$(game_streams)" = 0
 click $((PX + 652)) $((PY + 396)) 0
 if [ -n "${pulse_pid:-}" ]; then
-  n=0; until pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Morvane Quillet"'; do
+  n=0; until timeout 5 pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Morvane Quillet"'; do
     n=$((n + 1)); [ $n -gt 15 ] && break; sleep 0.2; done
   check "the found difference's sound reaches the sound server" test $n -le 15
 else
@@ -250,7 +280,7 @@ if wait_window '^Setting$' 20; then
     shot settings
     click $((X + 270)) $((Y + 174)) 2       # ImgOK
     shot menu-background
-    bg=$("$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' /v BG 2>/dev/null | tr -d '\r')
+    bg=$(timeout 60 "$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' /v BG 2>/dev/null | tr -d '\r')
     check "the chosen picture is stored with the system's separators" grep -q 'BG.*REG_SZ.*:\\.*\\bg\.jpg$' <<<"$bg"
     check "the menu shows the chosen background" near "$(pixel menu-background 20 20)" 42 127 255 40
   else
@@ -267,22 +297,19 @@ check "the speed start screen opens" shot_until speed-start differs_from_menu_ba
 back_at_menu() {
   test "$(compare -metric AE "$shots/menu-background.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000
 }
-# Under Wine in Xvfb one click on this button does not always bring the menu back:
-# at times the screen goes only at the next input, at times a second click is needed
-# (on Linux one click does). The clicks (at most three, each followed by a mouse move
-# off the button) are counted; where the button lies, the menu has no control.
-clicks=0
-while [ $clicks -lt 3 ]; do
-  clicks=$((clicks + 1))
-  click $((SX + 457)) $((SY + 34)) 0.5      # imgEnd: back to the menu
-  xdotool mousemove 640 780; sleep 1
-  shot menu-after-speed
-  back_at_menu menu-after-speed && break
-done
-check "the speed start screen closes by its button ($clicks clicks)" back_at_menu menu-after-speed
+# One click closes the screen, but under Wine in Xvfb the menu is back only about two
+# seconds later: the screen is a full-screen popup, which Wine hands to a window manager,
+# and before unmapping it Wine waits up to 2 s for the manager's WM_STATE, which never
+# comes without one (WINEDEBUG=+x11drv shows the 2.0 s between the hide and
+# unmap_window). Windows itself and Wine under a window manager do not wait. So: one
+# click, then the screen is watched without further input.
+click $((SX + 457)) $((SY + 34)) 0.2        # imgEnd: back to the menu
+xdotool mousemove 640 780
+check "the speed start screen closes by one click on its button" \
+  shot_until menu-after-speed back_at_menu 10
 click $((MX + 828)) $((MY + 35)) 0.2
 wait_end 15 || fail "exit on the second start"
-"$wineserver" -w
+wine_settle 30 || fail "Wine ends after the game"
 
 if [ -n "$build_dir" ]; then
   echo "== Windows unit tests under Wine"
