@@ -25,11 +25,7 @@ app="$work/بازی مروان"
 mkdir -p "$app" "$shots"
 rm -f "$shots"/*.png
 
-passed=0
-failed=0
-ok()   { echo "ok - $*"; passed=$((passed + 1)); }
-fail() { echo "FAIL - $*"; failed=$((failed + 1)); }
-check() { local what=$1; shift; if "$@"; then ok "$what"; else fail "$what"; fi; }
+. "$(dirname "$(readlink -f "$0")")/../tests/support/checks.sh"
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
@@ -138,14 +134,6 @@ wait_window() {
 }
 wait_file() { local n=0; until [ -s "$1" ]; do n=$((n + 1)); [ $n -gt $(( $2 * 5 )) ] && return 1; sleep 0.2; done; }
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep "${3:-0.5}"; }
-shot() { import -window root "$shots/$1.png" 2>/dev/null; }
-pixel() { convert "$shots/$1.png" -format '%[fx:int(255*p{'"$2,$3"'}.r)],%[fx:int(255*p{'"$2,$3"'}.g)],%[fx:int(255*p{'"$2,$3"'}.b)]' info:; }
-near() { # near "r,g,b" r g b tolerance
-  local IFS=,; set -- $1 "$2" "$3" "$4" "$5"
-  local d=$(( ($1-$4)*($1-$4) + ($2-$5)*($2-$5) + ($3-$6)*($3-$6) ))
-  [ $d -le $(( $7 * $7 )) ]
-}
-field_line() { sed -n "$1p" "$save" | tr -d '\r'; }
 
 # Takes screenshot $1 once a second until "$2 $1" holds, for up to $3 seconds.
 shot_until() {
