@@ -1,4 +1,4 @@
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 #include "TestFiles.h"
 
 #include "platform/RecordingPlatform.h"
@@ -405,7 +405,7 @@ void TestDataFiles::onlyRegularFilesAreRead()
     QFETCH(QString, kind);
     const QString path = progressPath();
     QString why;
-    if (!makeSpecialFile(path, kind, &why))
+    if (!makeNonRegularFile(path, kind, &why))
         QSKIP(qPrintable(why));
 
     // Should a read ever wait for a writer on the pipe, this one ends the
@@ -566,7 +566,7 @@ void TestDataFiles::saveLandsOnlyOnARegularFile()
     QString why;
     if (target == "file")
         QVERIFY(writeBytes(end, "not yet a progress file\r\n"));
-    else if (target != "missing" && target != "loop" && !makeSpecialFile(end, target, &why))
+    else if (target != "missing" && target != "loop" && !makeNonRegularFile(end, target, &why))
         QSKIP(qPrintable(why));
     const QString middle = m_dir->path() + "/middle";
     if (target == "loop") {

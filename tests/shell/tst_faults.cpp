@@ -3,7 +3,7 @@
 
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include "windows/levels/LevelBoard.h"
 #include "core/shell/Codec.h"
@@ -53,7 +53,7 @@ void damage(const QString &path, const QString &how)
 {
     if (how == QLatin1String("pipe")) {
         QString why;
-        QVERIFY2(makeSpecialFile(path, QStringLiteral("fifo"), &why), qPrintable(why));
+        QVERIFY2(makeNonRegularFile(path, QStringLiteral("fifo"), &why), qPrintable(why));
         return;
     }
     if (how == QLatin1String("unopenable")) {

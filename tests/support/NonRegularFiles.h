@@ -8,7 +8,7 @@
 // Makes a "fifo", "socket", "device" (a character device that reads as
 // empty), or "folder" at the path. False, with errorString set, when it
 // could not be made.
-bool makeSpecialFile(const QString &path, const QString &kind, QString *errorString = nullptr);
+bool makeNonRegularFile(const QString &path, const QString &kind, QString *errorString = nullptr);
 
 // The kind of what stands at the path, without following a last symbolic
 // link: "missing", "file", "folder", "fifo", "socket", "device", "link" or

@@ -1,4 +1,4 @@
-#include "SpecialFiles.h"
+#include "NonRegularFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -25,7 +25,7 @@ bool fail(QString *errorString, const QString &what)
 
 } // namespace
 
-bool makeSpecialFile(const QString &path, const QString &kind, QString *errorString)
+bool makeNonRegularFile(const QString &path, const QString &kind, QString *errorString)
 {
     const QByteArray name = QFile::encodeName(path);
     if (kind == QLatin1String("fifo"))
