@@ -216,6 +216,21 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
 
 } // namespace datafiles
 
+bool DataFileStore::exists() const { return QFile::exists(m_path); }
+bool DataFileStore::checkStamp() const { return CheckFileStamp(m_path); }
+QString DataFileStore::text() const { return datafiles::readWholeFile(m_path); }
+
+QString DataFileStore::field(const QString &tag) const
+{
+    return datafiles::fieldValue(text(), tag);
+}
+
+bool DataFileStore::writeFields(const QString &tag3, const QString &value3, const QString &tag4,
+                                const QString &value4) const
+{
+    return datafiles::writeDataFile(m_path, tag3, value3, tag4, value4);
+}
+
 QString ReadDataField(const QString &path, const QString &openTag, const QString &closeTag)
 {
     return DecodeField(GetTagValue(1, datafiles::readWholeFile(path), openTag, closeTag));

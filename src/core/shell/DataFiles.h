@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <utility>
+
 namespace datafiles {
 
 QString FileBanner();
@@ -64,6 +66,30 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
                    const QString &tag4, const QString &value4);
 
 } // namespace datafiles
+
+// One of the data files, by its path: what both typed stores over them share.
+class DataFileStore {
+public:
+    explicit DataFileStore(QString path) : m_path(std::move(path)) {}
+
+    QString path() const { return m_path; }
+    bool exists() const;
+    // CheckFileStamp: false (and the file deleted) when it was changed
+    // behind the game's back.
+    bool checkStamp() const;
+
+protected:
+    // The whole file as text; empty when it is not readable.
+    QString text() const;
+    // DecodeField of one value line, from a fresh reading of the file.
+    QString field(const QString &tag) const;
+    // datafiles::writeDataFile with the two value lines.
+    bool writeFields(const QString &tag3, const QString &value3, const QString &tag4,
+                     const QString &value4) const;
+
+private:
+    QString m_path;
+};
 
 // DecodeField of the field between the two tags in the whole file; never
 // fails: "Error decrypting string" for a missing file, tag or broken field.

@@ -4,9 +4,6 @@
 #include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"
 
-#include <QFile>
-
-#include <utility>
 
 namespace {
 
@@ -39,18 +36,9 @@ bool GameSettings::setUserName(const QString &name) { return setValue(kUserKey, 
 bool GameSettings::linkPageSeen() const { return value(kLinkPageKey) == kLinkPageSeen; }
 bool GameSettings::setLinkPageSeen() { return setValue(kLinkPageKey, kLinkPageSeen); }
 
-Progress::Progress(QString folder, QString version)
-    : m_folder(std::move(folder)), m_version(std::move(version))
+Progress::Progress(const QString &folder, const QString &version)
+    : DataFileStore(datafiles::progressFilePath(folder, version))
 {
-}
-
-QString Progress::path() const { return datafiles::progressFilePath(m_folder, m_version); }
-bool Progress::exists() const { return QFile::exists(path()); }
-bool Progress::checkStamp() const { return CheckFileStamp(path()); }
-
-QString Progress::field(const QString &tag) const
-{
-    return datafiles::fieldValue(datafiles::readWholeFile(path()), tag);
 }
 
 QString Progress::timeLeftText() const { return field(kTimeLeftTag); }
@@ -74,7 +62,7 @@ bool Progress::write(int secondsLeft, const QString &levelReached)
 
 bool Progress::writeStored(const QString &timeLeft, const QString &levelReached)
 {
-    return datafiles::writeDataFile(path(), kTimeLeftTag, timeLeft, kLevelReachedTag, levelReached);
+    return writeFields(kTimeLeftTag, timeLeft, kLevelReachedTag, levelReached);
 }
 
 bool Progress::reset() { return write(game::LevelTimeSeconds, QStringLiteral("0")); }

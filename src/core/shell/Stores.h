@@ -2,6 +2,7 @@
 // Typed stores over the game's settings and its progress file: the keys of
 // the one and the tags of the other are spelled here and nowhere else.
 
+#include "core/shell/DataFiles.h"
 #include "platform/Platform.h"
 
 #include <QString>
@@ -31,18 +32,12 @@ private:
 
 // The progress file SaveGame<version>.sav in the given folder: the seconds
 // left on the shared countdown and the level reached.
-class Progress {
+class Progress : public DataFileStore {
 public:
     // TimeLeft is stored as the seconds left times this.
     static constexpr int kTimeLeftScale = 6;
 
-    Progress(QString folder, QString version);
-
-    QString path() const;
-    bool exists() const;
-    // CheckFileStamp: false (and the file deleted) when it was changed
-    // behind the game's back.
-    bool checkStamp() const;
+    Progress(const QString &folder, const QString &version);
 
     // The decoded TimeLeft as stored; "Error decrypting string" when unreadable.
     QString timeLeftText() const;
@@ -67,12 +62,6 @@ public:
     bool writeStored(const QString &timeLeft, const QString &levelReached);
     // The full countdown and level 0.
     bool reset();
-
-private:
-    QString field(const QString &tag) const;
-
-    QString m_folder;
-    QString m_version;
 };
 
 // The running game's stores: the settings and the program folder come from

@@ -7,10 +7,6 @@
 
 #include "platform/Platform.h"
 
-#include <QFile>
-
-#include <cmath>
-#include <utility>
 
 namespace {
 
@@ -19,14 +15,10 @@ const QString kBestTag = QStringLiteral("b");
 
 } // namespace
 
-BestTimes::BestTimes(QString folder, QString version)
-    : m_folder(std::move(folder)), m_version(std::move(version))
+BestTimes::BestTimes(const QString &folder, const QString &version)
+    : DataFileStore(datafiles::speedFilePath(folder, version))
 {
 }
-
-QString BestTimes::path() const { return datafiles::speedFilePath(m_folder, m_version); }
-bool BestTimes::exists() const { return QFile::exists(path()); }
-bool BestTimes::checkStamp() const { return CheckFileStamp(path()); }
 
 bool BestTimes::ensureExists()
 {
@@ -35,18 +27,15 @@ bool BestTimes::ensureExists()
 
 BestTimes::Times BestTimes::read() const
 {
-    const QString text = datafiles::readWholeFile(path());
-    return {datafiles::fieldValue(text, kLastTag), datafiles::fieldValue(text, kBestTag)};
+    const QString whole = text();
+    return {datafiles::fieldValue(whole, kLastTag), datafiles::fieldValue(whole, kBestTag)};
 }
 
-QString BestTimes::best() const
-{
-    return datafiles::fieldValue(datafiles::readWholeFile(path()), kBestTag);
-}
+QString BestTimes::best() const { return field(kBestTag); }
 
 bool BestTimes::write(const QString &lastTime, const QString &bestTime)
 {
-    return datafiles::writeDataFile(path(), kLastTag, lastTime, kBestTag, bestTime);
+    return writeFields(kLastTag, lastTime, kBestTag, bestTime);
 }
 
 BestTimes gameBestTimes() { return BestTimes(platform::services().programFolder, game::version()); }

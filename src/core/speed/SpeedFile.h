@@ -3,19 +3,16 @@
 // finished run ("<t>") and the most seconds ever left ("<b>"), and the rules
 // the start screen and the end of a run apply to them.
 
+#include "core/shell/DataFiles.h"
+
 #include <QString>
 
 // The best-time file SaveGameSpeed<version>.sav in the given folder; its
 // tags are spelled here and nowhere else.
-class BestTimes {
+class BestTimes : public DataFileStore {
 public:
-    BestTimes(QString folder, QString version);
+    BestTimes(const QString &folder, const QString &version);
 
-    QString path() const;
-    bool exists() const;
-    // CheckFileStamp: false (and the file deleted) when it was changed
-    // behind the game's back.
-    bool checkStamp() const;
     // A missing file is created holding no finished run ("100" and "0").
     bool ensureExists();
 
@@ -31,10 +28,6 @@ public:
     // Rewrites the file whole. False when it could not be written; the old
     // file then stays as it was.
     bool write(const QString &lastTime, const QString &bestTime);
-
-private:
-    QString m_folder;
-    QString m_version;
 };
 
 // The running game's best-time file (the program's folder from the platform

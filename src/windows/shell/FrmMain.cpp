@@ -31,13 +31,6 @@ namespace {
 const QColor kBackColour(0x80, 0x80, 0x80);
 const QString kNotReached = QStringLiteral(".شما هنوز به اين مرحله نرسيدهايد");
 
-// The level reached as the gate and the activation test it: the leading
-// number of the stored field, so an unreadable field counts as 0.
-double storedLevelReached()
-{
-    return gameProgress().levelReached();
-}
-
 // The boards' toolbar and message pictures are needed only once a board
 // opens: they are read then, so the menu's first showing does not wait for
 // them.
@@ -133,6 +126,8 @@ void FrmMain::buildControls()
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(100);
+    // The user's long time format, worked out once rather than at every tick.
+    m_clockFormat = clockformat::withoutTimeZone(QLocale().timeFormat(QLocale::LongFormat));
     connect(m_timer1, &QTimer::timeout, this, &FrmMain::tickClock);
 
     m_picToolbar = hiddenBox("PicToolbar", 9600);
@@ -251,7 +246,7 @@ bool FrmMain::load()
     moveTwips(m_lblTime, screenTwips.width() - 3400, screenTwips.height() - 300);
 
     // 4. A first start creates the progress file.
-    Progress progress = gameProgress();
+    Progress progress = m_context->progress();
     if (!progress.exists())
         progress.reset();
 
@@ -268,7 +263,7 @@ bool FrmMain::load()
 
     // 7. The link page once per user; a store that cannot keep the answer
     // brings the page up again next time.
-    GameSettings settings = gameSettings();
+    GameSettings settings = m_context->settings();
     if (settings.available() && !settings.linkPageSeen()) {
         OpenLink(game::linkPage());
         settings.setLinkPageSeen();
@@ -284,7 +279,7 @@ bool FrmMain::load()
 void FrmMain::activate()
 {
     // One read of the progress file serves both steps.
-    const double reached = storedLevelReached();
+    const double reached = m_context->progress().levelReached();
     if (reached == boards::kLastBoard)
         m_lblStatus->show();
     lockLevels(reached);
@@ -343,7 +338,7 @@ void FrmMain::setIconOnce()
     setWindowIcon(m_context->windowIcon());
 }
 
-void FrmMain::LockLevels() { lockLevels(storedLevelReached()); }
+void FrmMain::LockLevels() { lockLevels(m_context->progress().levelReached()); }
 
 void FrmMain::lockLevels(double v)
 {
@@ -377,7 +372,7 @@ void FrmMain::openLevel(int number)
 {
     if (number < 1 || number > boards::kLastBoard)
         return;
-    if (number > 1 && !(storedLevelReached() >= number - 1)) {
+    if (number > 1 && !(m_context->progress().levelReached() >= number - 1)) {
         if (auto *messages = platform::services().messages)
             messages->warning(this, kNotReached);
         return;
@@ -420,10 +415,7 @@ void FrmMain::takeFocusBack()
 
 void FrmMain::tickClock()
 {
-    const QLocale locale;
-    m_lblTime->setText(locale.toString(
-        QTime::currentTime(),
-        clockformat::withoutTimeZone(locale.timeFormat(QLocale::LongFormat))));
+    m_lblTime->setText(QLocale().toString(QTime::currentTime(), m_clockFormat));
 }
 
 void FrmMain::toggleAbout()

@@ -127,6 +127,7 @@ private:
     QLabel *m_lblVer = nullptr;
     QLabel *m_lblTime = nullptr;
     QTimer *m_timer1 = nullptr;
+    QString m_clockFormat;
     QHash<const QWidget *, QRect> m_twips;
     std::unique_ptr<GameContext> m_context;
 };
