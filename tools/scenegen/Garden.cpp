@@ -12,6 +12,11 @@ namespace scene {
 
 namespace {
 
+// The arcade's wall runs from its frieze down to the foot of its arches; the
+// garden starts below the terrace in front of it.
+constexpr double kWallTop = 96, kArchBottom = 256;
+constexpr double kGardenTop = kArchBottom + 20;
+
 QPainterPath pointedArch(double cx, double hw, double springY, double apexY, double bottomY)
 {
     QPainterPath a;
@@ -91,12 +96,10 @@ void lantern(QPainter &p, const QRectF &r, bool lit)
     p.drawPolygon(foot);
 }
 
-} // namespace
-
-void persianGarden(Canvas &c)
+// The sky, the dome behind the arcade and the swallow (zone 12).
+void skyAndDome(Canvas &c)
 {
     QPainter &p = c.p;
-    Rng rng(2002);
     fillVertical(p, QRectF(0, 0, kWidth, 100), QColor(70, 140, 215), QColor(175, 210, 235));
     cloud(p, QPointF(90, 36), 90);
     cloud(p, QPointF(300, 22), 60);
@@ -148,43 +151,47 @@ void persianGarden(Canvas &c)
         p.setBrush(QColor(190, 70, 50));
         p.drawEllipse(sc + QPointF(0, 0.5), 1.6, 1.4);
     }
+}
 
+// The arcade with its frieze, medallions (zone 3), lanterns (zone 6), vases (zone 1) and geraniums (zone 13).
+void arcade(Canvas &c)
+{
+    QPainter &p = c.p;
     // The arcade wall with its tiled frieze.
-    const double wallTop = 96, archBottom = 256;
-    fillVertical(p, QRectF(0, wallTop, kWidth, archBottom - wallTop + 2), QColor(230, 205, 165), QColor(205, 175, 135));
+    fillVertical(p, QRectF(0, kWallTop, kWidth, kArchBottom - kWallTop + 2), QColor(230, 205, 165), QColor(205, 175, 135));
     p.setBrush(QColor(180, 150, 110));
-    p.drawRect(QRectF(0, wallTop - 4, kWidth, 5));
-    fillVertical(p, QRectF(0, wallTop + 1, kWidth, 17), QColor(35, 85, 160), QColor(25, 65, 130));
+    p.drawRect(QRectF(0, kWallTop - 4, kWidth, 5));
+    fillVertical(p, QRectF(0, kWallTop + 1, kWidth, 17), QColor(35, 85, 160), QColor(25, 65, 130));
     p.setPen(QPen(QColor(245, 235, 200), 1.1));
     p.setBrush(Qt::NoBrush);
     for (double x = 4; x < kWidth; x += 16) {
         QPainterPath s;
-        s.moveTo(x, wallTop + 13);
-        s.cubicTo(x + 3, wallTop + 3, x + 8, wallTop + 15, x + 12, wallTop + 6);
+        s.moveTo(x, kWallTop + 13);
+        s.cubicTo(x + 3, kWallTop + 3, x + 8, kWallTop + 15, x + 12, kWallTop + 6);
         p.drawPath(s);
     }
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(60, 170, 180));
-    p.drawRect(QRectF(0, wallTop + 18, kWidth, 3));
+    p.drawRect(QRectF(0, kWallTop + 18, kWidth, 3));
     // Brick texture.
     p.setPen(QPen(QColor(190, 160, 120, 90), 0.7));
-    for (double y = wallTop + 26; y < archBottom; y += 7) {
+    for (double y = kWallTop + 26; y < kArchBottom; y += 7) {
         p.drawLine(QPointF(0, y), QPointF(kWidth, y));
-        double off = int((y - wallTop) / 7) % 2 ? 7 : 0;
+        double off = int((y - kWallTop) / 7) % 2 ? 7 : 0;
         for (double x = off; x < kWidth; x += 14)
             p.drawLine(QPointF(x, y), QPointF(x, y + 7));
     }
     p.setPen(Qt::NoPen);
     const double centers[] = {49, 147, 245, 343, 441};
     for (double cx : centers) {
-        QPainterPath frame = pointedArch(cx, 44, 190, 140, archBottom);
-        fillVertical(p, QRectF(cx - 44, 138, 88, archBottom - 138), QColor(45, 110, 170), QColor(35, 90, 150));
+        QPainterPath frame = pointedArch(cx, 44, 190, 140, kArchBottom);
+        fillVertical(p, QRectF(cx - 44, 138, 88, kArchBottom - 138), QColor(45, 110, 170), QColor(35, 90, 150));
         p.save();
         p.setClipPath(frame);
-        fillVertical(p, QRectF(cx - 44, 130, 88, archBottom - 130), QColor(45, 110, 170), QColor(35, 90, 150));
+        fillVertical(p, QRectF(cx - 44, 130, 88, kArchBottom - 130), QColor(45, 110, 170), QColor(35, 90, 150));
         p.restore();
-        QPainterPath inner = pointedArch(cx, 38, 192, 148, archBottom);
-        QLinearGradient ig(0, 148, 0, archBottom);
+        QPainterPath inner = pointedArch(cx, 38, 192, 148, kArchBottom);
+        QLinearGradient ig(0, 148, 0, kArchBottom);
         ig.setColorAt(0, QColor(55, 40, 35));
         ig.setColorAt(1, QColor(110, 85, 65));
         p.setBrush(ig);
@@ -225,12 +232,12 @@ void persianGarden(Canvas &c)
     }
     // The terrace of the arcade.
     p.setBrush(QColor(215, 195, 160));
-    p.drawRect(QRectF(0, archBottom, kWidth, 12));
+    p.drawRect(QRectF(0, kArchBottom, kWidth, 12));
     p.setBrush(QColor(160, 135, 100));
-    p.drawRect(QRectF(0, archBottom + 12, kWidth, 8));
+    p.drawRect(QRectF(0, kArchBottom + 12, kWidth, 8));
     p.setBrush(QColor(40, 120, 150));
     for (double x = 0; x < kWidth; x += 12)
-        p.drawRect(QRectF(x + 2, archBottom + 14, 8, 4));
+        p.drawRect(QRectF(x + 2, kArchBottom + 14, 8, 4));
     // Vases at the middle bay; the right one (zone 1) has another glaze.
     {
         const QRectF z1 = c.zone(1);
@@ -267,36 +274,40 @@ void persianGarden(Canvas &c)
             }
         }
     }
+}
 
+// The garden's ground, its lawns and the pool with the goldfish (zone 9).
+void lawnsAndPool(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // The garden.
-    const double gTop = archBottom + 20;
-    fillVertical(p, QRectF(0, gTop, kWidth, kHeight - gTop), QColor(220, 205, 175), QColor(195, 175, 140));
+    fillVertical(p, QRectF(0, kGardenTop, kWidth, kHeight - kGardenTop), QColor(220, 205, 175), QColor(195, 175, 140));
     p.setPen(QPen(QColor(170, 150, 115, 120), 0.8));
-    for (double y = gTop + 8; y < kHeight; y += 10 + (y - gTop) / 25)
+    for (double y = kGardenTop + 8; y < kHeight; y += 10 + (y - kGardenTop) / 25)
         p.drawLine(QPointF(0, y), QPointF(kWidth, y));
     p.setPen(Qt::NoPen);
     // Lawns with flowers.
     for (int side : {-1, 1}) {
         QPolygonF lawn;
         if (side < 0)
-            lawn << QPointF(60, gTop + 10) << QPointF(170, gTop + 10) << QPointF(150, 470) << QPointF(0, 470) << QPointF(0, gTop + 40);
+            lawn << QPointF(60, kGardenTop + 10) << QPointF(170, kGardenTop + 10) << QPointF(150, 470) << QPointF(0, 470) << QPointF(0, kGardenTop + 40);
         else
-            lawn << QPointF(330, gTop + 10) << QPointF(440, gTop + 10) << QPointF(500, gTop + 40) << QPointF(500, 470) << QPointF(350, 470);
-        QLinearGradient lg(0, gTop, 0, 470);
+            lawn << QPointF(330, kGardenTop + 10) << QPointF(440, kGardenTop + 10) << QPointF(500, kGardenTop + 40) << QPointF(500, 470) << QPointF(350, 470);
+        QLinearGradient lg(0, kGardenTop, 0, 470);
         lg.setColorAt(0, QColor(110, 160, 70));
         lg.setColorAt(1, QColor(70, 130, 50));
         p.setBrush(lg);
         p.drawPolygon(lawn);
     }
     for (int i = 0; i < 400; ++i) {
-        double y = rng.r(gTop + 12, 468);
+        double y = rng.r(kGardenTop + 12, 468);
         double x = rng.next() < 0.5 ? rng.r(0, 160) : rng.r(340, 500);
         p.setPen(QPen(QColor(50, 110, 40, 140), 0.8));
         p.drawLine(QPointF(x, y), QPointF(x + rng.r(-1, 1), y - rng.r(2, 4)));
     }
     p.setPen(Qt::NoPen);
     // Rose bushes at the far corners of the lawns.
-    for (const QPointF &b : {QPointF(95, gTop + 30), QPointF(405, gTop + 30), QPointF(470, 380)}) {
+    for (const QPointF &b : {QPointF(95, kGardenTop + 30), QPointF(405, kGardenTop + 30), QPointF(470, 380)}) {
         shadedEllipse(p, QRectF(b.x() - 16, b.y() - 10, 32, 20), QColor(60, 120, 50), 0.25);
         for (int k = 0; k < 6; ++k) {
             p.setBrush(QColor(240, 100, 140));
@@ -305,18 +316,18 @@ void persianGarden(Canvas &c)
     }
     // The pool and its fountain.
     QPolygonF pool;
-    pool << QPointF(178, gTop + 8) << QPointF(322, gTop + 8) << QPointF(342, 468) << QPointF(158, 468);
+    pool << QPointF(178, kGardenTop + 8) << QPointF(322, kGardenTop + 8) << QPointF(342, 468) << QPointF(158, 468);
     p.setBrush(QColor(60, 165, 180));
     p.drawPolygon(pool.translated(0, 0));
     QPolygonF water;
-    water << QPointF(182, gTop + 12) << QPointF(318, gTop + 12) << QPointF(337, 464) << QPointF(163, 464);
-    QLinearGradient wg(0, gTop, 0, 464);
+    water << QPointF(182, kGardenTop + 12) << QPointF(318, kGardenTop + 12) << QPointF(337, 464) << QPointF(163, 464);
+    QLinearGradient wg(0, kGardenTop, 0, 464);
     wg.setColorAt(0, QColor(70, 150, 190));
     wg.setColorAt(1, QColor(30, 105, 150));
     p.setBrush(wg);
     p.drawPolygon(water);
     for (int i = 0; i < 60; ++i) {
-        double y = rng.r(gTop + 16, 460), x = rng.r(190, 310);
+        double y = rng.r(kGardenTop + 16, 460), x = rng.r(190, 310);
         p.setPen(QPen(QColor(220, 240, 250, 110), 0.8));
         p.drawLine(QPointF(x, y), QPointF(x + rng.r(3, 8), y));
     }
@@ -364,6 +375,12 @@ void persianGarden(Canvas &c)
             p.drawEllipse(QPointF(f.x() + rng.r(-20, 20), f.y() - rng.r(20, 30)), 0.9, 0.9);
         }
     }
+}
+
+// Cypresses, orange trees (zone 0), the rug with tea (zone 4), the tulips (zone 5) and the star paving (zone 11).
+void gardenFront(Canvas &c)
+{
+    QPainter &p = c.p;
     // Cypresses.
     cypress(p, QPointF(28, 430), 210, 34);
     cypress(p, QPointF(472, 430), 210, 34);
@@ -491,6 +508,17 @@ void persianGarden(Canvas &c)
             }
         p.restore();
     }
+}
+
+} // namespace
+
+void persianGarden(Canvas &c)
+{
+    Rng rng(2002);
+    skyAndDome(c);
+    arcade(c);
+    lawnsAndPool(c, rng);
+    gardenFront(c);
 }
 
 } // namespace scene

@@ -138,12 +138,9 @@ void barrel(QPainter &p, const QRectF &r)
     p.drawEllipse(QRectF(r.left() + 1, r.top() - r.height() * 0.06, r.width() - 2, r.height() * 0.14));
 }
 
-} // namespace
-
-void harbour(Canvas &c)
+// The sky over far mountains.
+void skyAndMountains(QPainter &p)
 {
-    QPainter &p = c.p;
-    Rng rng(1001);
     // Sky, sun and clouds.
     fillVertical(p, QRectF(0, 0, kWidth, 310), QColor(60, 130, 210), QColor(205, 228, 242));
     softGlow(p, QPointF(420, 62), 85, QColor(255, 248, 210, 220));
@@ -172,7 +169,12 @@ void harbour(Canvas &c)
     snow << QPointF(150, 150) << QPointF(163.5, 159.5) << QPointF(157, 158) << QPointF(151, 163) << QPointF(145, 158)
          << QPointF(139.5, 159.5);
     p.drawPolygon(snow);
+}
 
+// The hillside town, with the house of zone 3.
+void hillTown(Canvas &c)
+{
+    QPainter &p = c.p;
     // Hill of the town.
     QPainterPath hill;
     hill.moveTo(0, 214);
@@ -207,7 +209,12 @@ void harbour(Canvas &c)
     house(p, QRectF(96, 262, 38, 30), 12, QColor(200, 225, 235), QColor(185, 95, 50), 2, true);
     house(p, QRectF(210, 264, 44, 30), 12, QColor(245, 230, 170), QColor(175, 75, 50), 3, true);
     house(p, QRectF(262, 276, 36, 24), 10, QColor(240, 210, 200), QColor(165, 80, 55), 2, true);
+}
 
+// The harbour office with its flag (zone 4), the warehouses and the lighthouse.
+void officeAndLighthouse(Canvas &c)
+{
+    QPainter &p = c.p;
     // Harbour office with its flag (zone 4), warehouses and the lighthouse.
     const QRectF z4 = c.zone(4);
     house(p, QRectF(300, 262, 40, 40), 12, QColor(215, 190, 150), QColor(140, 80, 55), 2, true);
@@ -275,7 +282,12 @@ void harbour(Canvas &c)
         cap << QPointF(462, 156) << QPointF(482, 156) << QPointF(472, 145);
         p.drawPolygon(cap);
     }
+}
 
+// The sea with its boats and the mooring post (zones 1 and 10).
+void seaAndBoats(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // The sea.
     QRectF sea(0, 300, kWidth, 150);
     fillVertical(p, sea, QColor(95, 170, 205), QColor(25, 95, 150));
@@ -365,7 +377,12 @@ void harbour(Canvas &c)
         if (!c.changed)
             gullSitting(p, QPointF(px, z.bottom() - 10), 12);
     }
+}
 
+// The quay with its crates, the child and the kite (zone 11), the cat (zone 7) and the anchor (zone 5).
+void quay(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // The quay.
     QRectF quay(0, 446, kWidth, kHeight - 446);
     fillVertical(p, quay, QColor(200, 185, 160), QColor(165, 150, 130));
@@ -476,6 +493,19 @@ void harbour(Canvas &c)
         const QRectF z = c.zone(5);
         anchor(p, z.center() + QPointF(0, 1), 36);
     }
+}
+
+} // namespace
+
+void harbour(Canvas &c)
+{
+    QPainter &p = c.p;
+    Rng rng(1001);
+    skyAndMountains(p);
+    hillTown(c);
+    officeAndLighthouse(c);
+    seaAndBoats(c, rng);
+    quay(c, rng);
 }
 
 } // namespace scene

@@ -80,12 +80,10 @@ void apple(QPainter &p, QPointF c, double r, const QColor &colour)
     p.drawEllipse(c + QPointF(r * 0.35, -r * 0.98), r * 0.3, r * 0.14);
 }
 
-} // namespace
-
-void kitchen(Canvas &c)
+// The tiled wall and the window, with the potted herb on its sill (zone 10).
+void wallAndWindow(Canvas &c)
 {
     QPainter &p = c.p;
-    Rng rng(4004);
     // Wall and tiles.
     fillVertical(p, QRectF(0, 0, kWidth, 240), QColor(245, 230, 200), QColor(230, 210, 175));
     p.setBrush(QColor(250, 248, 240));
@@ -179,6 +177,12 @@ void kitchen(Canvas &c)
         p.setBrush(QColor(230, 230, 225));
         p.drawRect(QRectF(ox - 6, z.bottom() - 10, 12, 9.5));
     }
+}
+
+// The shelves, the wall clock (zone 4) and the utensils on their rail.
+void shelvesClockAndRail(Canvas &c)
+{
+    QPainter &p = c.p;
     // Shelves on the left wall.
     {
         const QRectF z12 = c.zone(12), z8 = c.zone(8);
@@ -291,7 +295,12 @@ void kitchen(Canvas &c)
         p.setBrush(QColor(90, 60, 40));
         p.drawRect(QRectF(416, 118, 4, 33));
     }
+}
 
+// The table with its cloth, the bread (zone 7), the bananas (zone 13), the jug and the pear (zone 6).
+void table(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // The table.
     const double tTop = 238;
     fillVertical(p, QRectF(0, tTop, kWidth, kHeight - tTop), QColor(170, 115, 65), QColor(120, 75, 40));
@@ -402,6 +411,12 @@ void kitchen(Canvas &c)
         else
             pear(p, QPointF(a.center().x(), a.bottom() - 2), a.height() - 4, QColor(170, 200, 60));
     }
+}
+
+// The fruit bowl (zone 1), the juice (zone 9), the cherries (zone 3), the vase, the bottle (zone 0), the grapes (zone 11), the cheese board (zone 14) and the salt and pepper.
+void tableFront(Canvas &c)
+{
+    QPainter &p = c.p;
     // Fruit bowl; the orange on top (zone 1) is a green apple on the changed half.
     {
         const QRectF z = c.zone(1);
@@ -602,6 +617,17 @@ void kitchen(Canvas &c)
         p.setBrush(QColor(180, 185, 190));
         p.drawRect(QRectF(sh.left() + 1, sh.top(), sh.width() - 2, 4));
     }
+}
+
+} // namespace
+
+void kitchen(Canvas &c)
+{
+    Rng rng(4004);
+    wallAndWindow(c);
+    shelvesClockAndRail(c);
+    table(c, rng);
+    tableFront(c);
 }
 
 } // namespace scene

@@ -86,12 +86,10 @@ void car(QPainter &p, const QRectF &r, const QColor &paint, bool faceLeft)
     p.restore();
 }
 
-} // namespace
-
-void nightCity(Canvas &c)
+// The night sky with its moon and stars (zone 6) over the far skyline.
+void skyAndSkyline(Canvas &c, Rng &rng)
 {
     QPainter &p = c.p;
-    Rng rng(3003);
     fillVertical(p, QRectF(0, 0, kWidth, 460), QColor(8, 14, 42), QColor(70, 45, 100));
     for (int i = 0; i < 180; ++i) {
         QPointF s(rng.r(0, kWidth), rng.r(0, 260));
@@ -125,7 +123,12 @@ void nightCity(Canvas &c)
         p.setBrush(QColor(255, 220, 140, int(rng.r(90, 200))));
         p.drawRect(QRectF(rng.r(0, kWidth), rng.r(200, 440), 2, 2.5));
     }
+}
 
+// The church with its spire (zone 11), the tall house's attic window (zone 14) and the neon heart (zone 12).
+void churchAndNeighbours(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // The church; its spire (zone 11) is gone on the changed half.
     {
         const QRectF z = c.zone(11);
@@ -230,6 +233,12 @@ void nightCity(Canvas &c)
         p.drawLine(QPointF(z.left() + 5, z.bottom() - 4), QPointF(z.right() - 5, z.bottom() - 4));
         p.setPen(Qt::NoPen);
     }
+}
+
+// The block with its cat (zone 10), the houses at the left (zone 13), the café (zone 4) and the low house.
+void blocksAndCafe(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // Block at the right with the big window and its cat (zone 10).
     {
         const QRectF z = c.zone(10);
@@ -345,7 +354,12 @@ void nightCity(Canvas &c)
     nightWindow(p, QRectF(308, 320, 10, 14), true);
     nightWindow(p, QRectF(380, 350, 10, 14), false);
     nightWindow(p, QRectF(380, 380, 10, 14), true);
+}
 
+// The street with its lamps (zone 9), cars (zone 1), the bench (zone 0) and the flower pot (zone 5).
+void street(Canvas &c)
+{
+    QPainter &p = c.p;
     // Far pavement, road and near pavement.
     p.setBrush(QColor(70, 70, 85));
     p.drawRect(QRectF(0, 440, kWidth, 15));
@@ -427,6 +441,17 @@ void nightCity(Canvas &c)
             p.drawEllipse(pc + f, 0.9, 0.9);
         }
     }
+}
+
+} // namespace
+
+void nightCity(Canvas &c)
+{
+    Rng rng(3003);
+    skyAndSkyline(c, rng);
+    churchAndNeighbours(c, rng);
+    blocksAndCafe(c, rng);
+    street(c);
 }
 
 } // namespace scene

@@ -230,12 +230,9 @@ void kelp(QPainter &p, QPointF base, double h, double sway, const QColor &colour
     }
 }
 
-} // namespace
-
-void reef(Canvas &c)
+// The open water with its light rays, far rocks, the manta, the shark and far fish.
+void openWater(QPainter &p, Rng &rng)
 {
-    QPainter &p = c.p;
-    Rng rng(5005);
     fillVertical(p, QRectF(0, 0, kWidth, kHeight), QColor(70, 185, 215), QColor(10, 60, 115));
     // Surface shimmer and light rays.
     p.setPen(Qt::NoPen);
@@ -299,6 +296,12 @@ void reef(Canvas &c)
         QPointF f(250 + rng.r(0, 70), 215 + rng.r(0, 45));
         fish(p, f, 10, 4, QColor(190, 215, 230), QColor(150, 180, 200), true);
     }
+}
+
+// The sand, the rocks and the corals, with the anemone (zone 13), the branching coral (zone 8) and the seahorse (zone 16).
+void reefBed(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // Sand.
     QPainterPath sand;
     sand.moveTo(0, 448);
@@ -368,6 +371,12 @@ void reef(Canvas &c)
     // Seahorse by the rock (zone 16): gone on the changed half.
     if (!c.changed)
         seahorse(p, c.area(16).adjusted(1.5, 1, -1.5, -1), QColor(240, 180, 50));
+}
+
+// The treasure chest, the conch, the starfish (zone 1) and the crab (zone 5) on the sand.
+void onTheSand(Canvas &c)
+{
+    QPainter &p = c.p;
     // Treasure chest half buried in the sand.
     {
         QRectF ch(330, 470, 48, 26);
@@ -416,6 +425,12 @@ void reef(Canvas &c)
     // Crab on the sand (zone 5): gone on the changed half.
     if (!c.changed)
         crab(p, c.zone(5).adjusted(1, 1, -1, -1));
+}
+
+// The fish of the reef.
+void reefFish(Canvas &c, Rng &rng)
+{
+    QPainter &p = c.p;
     // Fish.
     {
         // yellow tang near the surface (zone 3): gone on the changed half
@@ -507,6 +522,18 @@ void reef(Canvas &c)
         for (int i = 0; i < 12; ++i)
             bubble(p, QPointF(rng.r(20, 480), rng.r(20, 420)), rng.r(1, 2.5));
     }
+}
+
+} // namespace
+
+void reef(Canvas &c)
+{
+    QPainter &p = c.p;
+    Rng rng(5005);
+    openWater(p, rng);
+    reefBed(c, rng);
+    onTheSand(c);
+    reefFish(c, rng);
 }
 
 } // namespace scene
