@@ -338,4 +338,32 @@ void cat(QPainter &p, QPointF feet, double s, const QColor &colour, bool faceLef
     p.restore();
 }
 
+void vase(QPainter &p, const QRectF &r, const QColor &glaze, const QColor &pattern)
+{
+    const double cx = r.center().x(), w = r.width();
+    QPainterPath v;
+    v.moveTo(cx - w * 0.18, r.top() + 1);
+    v.lineTo(cx + w * 0.18, r.top() + 1);
+    v.quadTo(cx + w * 0.12, r.top() + r.height() * 0.2, cx + w * 0.45, r.top() + r.height() * 0.5);
+    v.quadTo(cx + w * 0.5, r.top() + r.height() * 0.85, cx + w * 0.22, r.bottom() - 1);
+    v.lineTo(cx - w * 0.22, r.bottom() - 1);
+    v.quadTo(cx - w * 0.5, r.top() + r.height() * 0.85, cx - w * 0.45, r.top() + r.height() * 0.5);
+    v.quadTo(cx - w * 0.12, r.top() + r.height() * 0.2, cx - w * 0.18, r.top() + 1);
+    QLinearGradient g(r.left(), 0, r.right(), 0);
+    g.setColorAt(0, lighter(glaze, 0.15));
+    g.setColorAt(0.35, lighter(glaze, 0.45));
+    g.setColorAt(1, darker(glaze, 0.35));
+    p.setPen(Qt::NoPen);
+    p.setBrush(g);
+    p.drawPath(v);
+    p.save();
+    p.setClipPath(v);
+    p.setBrush(pattern);
+    p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.5, r.width(), r.height() * 0.08));
+    p.drawRect(QRectF(r.left(), r.top() + r.height() * 0.72, r.width(), r.height() * 0.05));
+    for (int i = 0; i < 3; ++i)
+        p.drawEllipse(QPointF(cx - w * 0.25 + i * w * 0.25, r.top() + r.height() * 0.63), w * 0.06, w * 0.06);
+    p.restore();
+}
+
 } // namespace scene

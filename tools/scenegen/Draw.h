@@ -10,6 +10,8 @@
 
 namespace scene {
 
+constexpr double kPi = 3.14159265358979;
+
 // A fixed-seed stream, so every rendering of a scene is the same picture.
 class Rng {
 public:
@@ -45,5 +47,6 @@ void fish(QPainter &p, QPointF c, double len, double height, const QColor &body,
 void star4(QPainter &p, QPointF c, double r, const QColor &colour);
 void tulip(QPainter &p, QPointF head, double size, const QColor &colour, double stem);
 void cat(QPainter &p, QPointF feet, double size, const QColor &colour, bool faceLeft);
+void vase(QPainter &p, const QRectF &r, const QColor &glaze, const QColor &pattern);
 
 } // namespace scene

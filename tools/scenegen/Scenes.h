@@ -27,6 +27,14 @@ struct Canvas {
     QRectF area(int number) const;
 };
 
+// Draws the scene of the canvas's board.
 void drawScene(Canvas &c);
+
+// The boards' scenes, one file each.
+void harbour(Canvas &c);       // board 1
+void persianGarden(Canvas &c); // board 2
+void nightCity(Canvas &c);     // board 3
+void kitchen(Canvas &c);       // board 4
+void reef(Canvas &c);          // board 5
 
 } // namespace scene
