@@ -1,3 +1,5 @@
+#include "platform/SessionEnd.h"
+#include "windows/shell/EndOfSession.h"
 #include "windows/shell/FrmMain.h"
 
 #include <QApplication>
@@ -7,6 +9,9 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The desktop services go before the application object does.
     const auto services = initialiseGame();
+    // Log-out, shut-down or a stop signal: the open boards store their time
+    // and the game ends, from whichever window is in front.
+    const platform::SessionEndWatch sessionEnd(endForSessionEnd);
 
     // The menu lives until the program ends; a stamp mismatch ends the
     // program before it is ever shown.

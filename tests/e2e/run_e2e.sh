@@ -165,11 +165,12 @@ shot speed-start
 check "the speed start screen created the best-time file" test -f "$speedfile"
 check "best-time file: last time 100" test "$(sed -n 3p "$speedfile" | tr -d '\r')" = "<t>250252257250252256250252256</t>"
 check "best-time file: best time 0" test "$(sed -n 4p "$speedfile" | tr -d '\r')" = "<b>250252256</b>"
+# Like a board the menu opens: no taskbar entry, owned by the menu.
 start_props=$(xprop -id "$(other_windows | head -1)" 2>/dev/null)
-check "the speed start screen stays a normal window" \
-  grep -q "_NET_WM_WINDOW_TYPE(ATOM) = .*_NET_WM_WINDOW_TYPE_NORMAL" <<<"$start_props"
-check "the speed start screen is no utility window" \
-  eval '! grep -q "_NET_WM_WINDOW_TYPE_UTILITY" <<<"$start_props"'
+check "the speed start screen has no taskbar entry" \
+  grep -q "_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR" <<<"$start_props"
+check "the speed start screen is owned by the menu" \
+  grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(hex "$menu_win")\$" <<<"$start_props"
 click $((400 + 458)) $((250 + 34)) 0.8         # imgEnd of the start screen
 shot speed-closed
 check "the menu has the focus again after the speed start screen" test "$(focused)" = "$menu_win"

@@ -552,11 +552,11 @@ void TstFrmMain::uncoveredStripOfLockedLevelRefuses()
 void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
 {
     // Progress made while a window is open reaches the menu when it closes.
-    // A board has no taskbar entry of its own (a tool window); the speed
-    // start screen and the settings dialog keep their kinds.
+    // A board and the speed start screen have no taskbar entry of their own
+    // (tool windows); the settings dialog keeps its kind.
     const struct { const char *button; const char *windowClass; Qt::WindowType windowType; } cases[] = {
         {"ImgLevel1", "LevelBoard", Qt::Tool},
-        {"ImgRunSpeedMode", "FrmStartSpeed", Qt::Window},
+        {"ImgRunSpeedMode", "FrmStartSpeed", Qt::Tool},
         {"ImgConfig", "FrmSetting", Qt::Dialog},
     };
     for (const auto &c : cases) {

@@ -30,7 +30,16 @@ FrmStartSpeed::FrmStartSpeed(GameContext &context, QWidget *owner)
 {
     setObjectName(QStringLiteral("FrmStartSpeed"));
     setFont(gameFont());
+    // Like a board the menu opens: a tool window owned by the menu, with no
+    // taskbar entry of its own.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     buildControls();
+}
+
+void FrmStartSpeed::showEvent(QShowEvent *e)
+{
+    platform::keepOffTaskbar(this);
+    PictureWindow::showEvent(e);
 }
 
 QLabel *FrmStartSpeed::makeLabel(PictureBox *box, const char *name, int left, int top,

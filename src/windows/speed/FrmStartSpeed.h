@@ -26,6 +26,9 @@ public:
     PictureBox *picMain() const { return m_picMain; }
     PictureBox *picUser() const { return m_picUser; }
 
+protected:
+    void showEvent(QShowEvent *e) override;
+
 private:
     void buildControls();
     QLabel *makeLabel(PictureBox *box, const char *name, int left, int top, int width,
