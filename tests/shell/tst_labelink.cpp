@@ -143,6 +143,7 @@ private slots:
     void everyLabelKeepsItsInkInside();
     void shiftOnlyWhenTheInkWouldTouchAnEdge_data();
     void shiftOnlyWhenTheInkWouldTouchAnEdge();
+    void aTextWiderThanItsLabelIsCondensedToFit();
 };
 
 void TestLabelInk::theLayoutFontIsTahoma()
@@ -262,6 +263,21 @@ void TestLabelInk::shiftOnlyWhenTheInkWouldTouchAnEdge()
     QCOMPARE(label.inkShift().y() != 0, moved);
     if (height > 13)
         QCOMPARE(inkAtEdges(label), QString());
+}
+
+// A value from a hand-edited best-time file is wider than any label of the
+// design: it is shown whole, condensed, at the label's height.
+void TestLabelInk::aTextWiderThanItsLabelIsCondensedToFit()
+{
+    GameLabel label(QStringLiteral("-99999999999999999899 sec."));
+    label.setFont(gameFont());
+    label.setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label.resize(129, 17);
+    QVERIFY(label.drawingFont().stretch() < 100);
+    QCOMPARE(label.drawingFont().pointSizeF(), label.font().pointSizeF());
+    QCOMPARE(inkAtEdges(label), QString());
+    label.setText(kUndetermined);
+    QCOMPARE(label.drawingFont(), label.font());
 }
 
 QTEST_MAIN(TestLabelInk)
