@@ -448,8 +448,8 @@ void GameLabel::paintEvent(QPaintEvent *)
     p.setPen(palette().color(QPalette::WindowText));
     // Drawn from the left end of its line, where the ink was measured.
     const QPoint at = lineOrigin(f) + inkShift();
-    p.drawText(QRect(at, QSize(QFontMetrics(f).horizontalAdvance(text()) + 1,
-                               QFontMetrics(f).height())),
+    const QFontMetrics fm(f);
+    p.drawText(QRect(at, QSize(fm.horizontalAdvance(text()) + 2 * fm.height(), fm.height())),
                Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight | Qt::TextDontClip,
                text());
 }
