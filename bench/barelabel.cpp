@@ -2,8 +2,9 @@
 // covering the screen like the game's menu, showing one Persian label in the
 // font the game asks for. Whatever the menu takes beyond this is the game's
 // own work before its first frame.
+#include "ui/Fonts.h"
+
 #include <QApplication>
-#include <QFont>
 #include <QLabel>
 #include <QScreen>
 #include <QWidget>
@@ -11,13 +12,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    // The same request as the game's window font: Tahoma first, then fonts
-    // that can draw Persian.
-    QFont font(QStringLiteral("Tahoma"));
-    font.setFamilies({QStringLiteral("Tahoma"), QStringLiteral("DejaVu Sans"),
-                      QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
-    font.setPointSizeF(8.25);
-    QApplication::setFont(font);
+    // The game's own window font, found as the game finds it: Tahoma, added
+    // from its unlisted files where the system lists none, then fonts that
+    // can draw Persian.
+    QApplication::setFont(gameFont());
 
     QWidget window(nullptr, Qt::Window | Qt::FramelessWindowHint);
     window.setWindowTitle(QStringLiteral("Morvane Quillet Label"));

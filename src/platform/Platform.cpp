@@ -130,7 +130,10 @@ QMessageBox::StandardButton showMessageBox(QWidget *owner, QMessageBox::Icon ico
 {
     QMessageBox box(icon, applicationTitle(), QString(), buttons, owner);
     box.setTextFormat(Qt::RichText);
-    box.setText(QStringLiteral("<div dir=\"ltr\">%1</div>").arg(text.toHtmlEscaped()));
+    // A rich-text block is clipped at its line's ascent, and the madda of
+    // "آ" rises above Tahoma's; a cell with a pixel of padding draws it whole.
+    box.setText(QStringLiteral("<table cellpadding=\"1\"><tr><td dir=\"ltr\">%1</td></tr></table>")
+                    .arg(text.toHtmlEscaped()));
     box.setDefaultButton(defaultButton);
     return QMessageBox::StandardButton(box.exec());
 }

@@ -316,90 +316,142 @@ bool PictureBox::event(QEvent *e)
 }
 
 namespace {
-constexpr int kClearRows = 1; // blank pixel rows kept at the top and the bottom
+constexpr int kClear = 1; // blank pixel rows and columns kept at each edge
+
+// How far to move ink that lies from `first` to `last` (inclusive) so that
+// it keeps a clear line at both ends of 0..size-1: nothing where it already
+// does, just enough where it touches one end, and centred on its ink where
+// it cannot keep both.
+int shiftInto(int first, int last, int size)
+{
+    const int lowest = size - 1 - kClear;
+    if (last - first > lowest - kClear)
+        return (size - 1 - first - last) / 2;
+    if (first < kClear)
+        return kClear - first;
+    if (last > lowest)
+        return lowest - last;
+    return 0;
+}
 } // namespace
 
 QSize GameLabel::sizeHint() const
 {
-    return QLabel::sizeHint() + QSize(0, 2 * kClearRows);
+    const QRect ink = inkBox(font());
+    return QLabel::sizeHint().expandedTo(ink.size()) + QSize(2 * kClear, 2 * kClear);
 }
 
 QSize GameLabel::minimumSizeHint() const
 {
-    return QLabel::minimumSizeHint() + QSize(0, 2 * kClearRows);
+    return QLabel::minimumSizeHint() + QSize(2 * kClear, 2 * kClear);
 }
 
-QPair<int, int> GameLabel::inkRows() const
+QRect GameLabel::inkBox(const QFont &font) const
 {
-    const QString key = font().key() + QLatin1Char('\n') + text();
-    if (key == m_inkKey)
-        return m_inkRows;
+    const QString key = font.key() + QLatin1Char('\n') + text();
+    const auto known = m_ink.constFind(key);
+    if (known != m_ink.cend())
+        return *known;
     // Drawn once off screen the way paintEvent draws it, so that hinting and
     // the fallback faces that shaping picks are the real ones.
-    const QFontMetrics fm(font());
+    const QFontMetrics fm(font);
     const int lineHeight = fm.height();
-    const int margin = lineHeight; // room for ink above and below the line
-    const int width = qMax(1, fm.horizontalAdvance(text()) + 2 * lineHeight);
+    const int margin = lineHeight; // room for ink around the line
+    const int width = qMax(1, fm.horizontalAdvance(text()) + 2 * margin);
     QImage img(width, lineHeight + 2 * margin, QImage::Format_ARGB32_Premultiplied);
     img.setDotsPerMeterX(qRound(logicalDpiX() / 0.0254));
     img.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     img.fill(Qt::transparent);
     {
         QPainter p(&img);
-        p.setFont(font());
+        p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(QRect(lineHeight, margin, width - lineHeight, lineHeight),
+        p.drawText(QRect(margin, margin, width - margin, lineHeight),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight, text());
     }
-    int first = -1, last = -2;
+    int top = -1, bottom = -2, left = img.width(), right = -1;
     for (int y = 0; y < img.height(); ++y) {
         const auto *row = reinterpret_cast<const QRgb *>(img.constScanLine(y));
         for (int x = 0; x < img.width(); ++x) {
             if (qAlpha(row[x]) != 0) {
-                if (first < 0)
-                    first = y;
-                last = y;
-                break;
+                if (top < 0)
+                    top = y;
+                bottom = y;
+                left = qMin(left, x);
+                right = qMax(right, x);
             }
         }
     }
-    m_inkKey = key;
-    m_inkRows = first < 0 ? qMakePair(0, -1) : qMakePair(first - margin, last - margin);
-    return m_inkRows;
+    // A label shows few texts, but a clock label a new one every second.
+    if (m_ink.size() > 64)
+        m_ink.clear();
+    const QRect ink = top < 0 ? QRect() : QRect(QPoint(left - margin, top - margin),
+                                                QPoint(right - margin, bottom - margin));
+    m_ink.insert(key, ink);
+    return ink;
 }
 
-int GameLabel::inkShift() const
+QFont GameLabel::drawingFont() const
 {
-    const QPair<int, int> rows = inkRows();
-    if (rows.first > rows.second)
-        return 0;
+    // A text wider than the label keeps its height and is drawn condensed,
+    // just enough to fit: the label shows it whole rather than cut.
+    QFont f = font();
+    const int room = contentsRect().width() - 2 * kClear;
+    QRect ink = inkBox(f);
+    if (ink.isEmpty() || ink.width() <= room || room <= 0)
+        return f;
+    int stretch = qMax(1, 100 * room / ink.width());
+    for (; stretch > 1; --stretch) {
+        f.setStretch(stretch);
+        if (inkBox(f).width() <= room)
+            break;
+    }
+    return f;
+}
+
+QPoint GameLabel::inkShift() const
+{
+    const QFont f = drawingFont();
+    const QRect ink = inkBox(f);
+    if (ink.isEmpty())
+        return {};
+    const QPoint line = lineOrigin(f);
+    return QPoint(shiftInto(line.x() + ink.left(), line.x() + ink.right(), width()),
+                  shiftInto(line.y() + ink.top(), line.y() + ink.bottom(), height()));
+}
+
+QPoint GameLabel::lineOrigin(const QFont &font) const
+{
     const QRect box = contentsRect();
-    const int lineHeight = QFontMetrics(font()).height();
-    // Top of the line box as the alignment places it.
-    int lineTop = box.top();
+    const QFontMetrics fm(font);
+    const int lineHeight = fm.height();
+    const int advance = fm.horizontalAdvance(text());
+    // Top-left of the line as the alignment places it.
+    int x = box.left();
+    if (alignment() & Qt::AlignRight)
+        x = box.right() + 1 - advance;
+    else if (alignment() & Qt::AlignHCenter)
+        x = box.left() + (box.width() - advance) / 2;
+    int y = box.top();
     if (alignment() & Qt::AlignBottom)
-        lineTop = box.bottom() + 1 - lineHeight;
+        y = box.bottom() + 1 - lineHeight;
     else if (alignment() & Qt::AlignVCenter)
-        lineTop = box.top() + (box.height() - lineHeight) / 2;
-    const int inkTop = lineTop + rows.first;
-    const int inkBottom = lineTop + rows.second;
-    const int lowest = height() - 1 - kClearRows;
-    if (inkBottom - inkTop > lowest - kClearRows) // no room for both clear rows
-        return (height() - 1 - inkTop - inkBottom) / 2;
-    if (inkTop < kClearRows)
-        return kClearRows - inkTop;
-    if (inkBottom > lowest)
-        return lowest - inkBottom;
-    return 0;
+        y = box.top() + (box.height() - lineHeight) / 2;
+    return QPoint(x, y);
 }
 
 void GameLabel::paintEvent(QPaintEvent *)
 {
+    const QFont f = drawingFont();
     QPainter p(this);
-    p.setFont(font());
+    p.setFont(f);
     p.setPen(palette().color(QPalette::WindowText));
-    p.drawText(contentsRect().translated(0, inkShift()),
-               int(alignment()) | Qt::TextForceLeftToRight, text());
+    // Drawn from the left end of its line, where the ink was measured.
+    const QPoint at = lineOrigin(f) + inkShift();
+    const QFontMetrics fm(f);
+    p.drawText(QRect(at, QSize(fm.horizontalAdvance(text()) + 2 * fm.height(), fm.height())),
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight | Qt::TextDontClip,
+               text());
 }
 
 QColor vbColour(quint32 stored)

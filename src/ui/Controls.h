@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
 #include <QLabel>
 #include <QPair>
 #include <QPixmap>
@@ -173,32 +174,37 @@ private:
 // shows that mark at the left end, after the Persian words.
 //
 // The text stands where its alignment puts it, unless its ink would then
-// touch the label's top or bottom edge (a Persian tail in a short label, a
-// font taller than the design's): it is moved just enough to keep a clear
-// pixel row at both edges, or centred on its ink when it cannot have both.
+// touch an edge of the label (a Persian tail in a short label, a glyph that
+// reaches to the end of its advance, a font taller or wider than the
+// design's): it is moved just enough to keep a clear pixel line at both
+// edges, or centred on its ink when it cannot have both. A text wider than
+// the label is drawn condensed to fit.
 class GameLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
 
-    // A label sized to its text keeps a clear pixel row above and below it.
+    // A label sized to its text keeps a clear pixel line around its ink.
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
-    // How far the text is moved down (negative: up) from where its alignment
-    // puts it, for the label's current text, font and height.
-    int inkShift() const;
+    // How far the text is moved from where its alignment puts it, for the
+    // label's current text, font and size.
+    QPoint inkShift() const;
+    // The label's font, condensed where the text would not fit otherwise.
+    QFont drawingFont() const;
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
-    // First and last pixel rows that the text inks, counted from the top of
-    // its line; an empty range (first > last) for a text without ink.
-    QPair<int, int> inkRows() const;
+    // Where the text, drawn left-aligned from the origin of its line in the
+    // given font, puts ink; empty for a text without ink.
+    QRect inkBox(const QFont &font) const;
+    // Top-left of the text's line as the alignment places it.
+    QPoint lineOrigin(const QFont &font) const;
 
-    mutable QString m_inkKey;
-    mutable QPair<int, int> m_inkRows{0, -1};
+    mutable QHash<QString, QRect> m_ink; // by font and text
 };
 
 // A transparent game label with its object name and text; the colour, font

@@ -4,7 +4,10 @@
 #include <QFont>
 #include <QString>
 
-// Tahoma where the system has it, otherwise a font that draws Persian within
-// the height of Tahoma's line; at the layout's scale.
+// Tahoma where the system has it, or the free Tahoma that the system keeps
+// unlisted (added to the game's own font database at the first call, which
+// needs the application object); otherwise a font that draws Persian within
+// the height of Tahoma's line. At the layout's scale.
 QFont gameFont(qreal pointSize = 8.25, bool bold = false,
                const QString &family = QStringLiteral("Tahoma"));
+

@@ -1,20 +1,28 @@
 // Every label of every window shows its whole text: drawn at its designed
-// size with each text it can hold, its ink keeps off the label's top and
-// bottom edges, where a taller glyph would be cut.
+// size with each text it can hold, at each scale the game draws its windows
+// at, its ink keeps off all four edges of the label, where a wider or taller
+// glyph would be cut, and the label lies inside its window. The labels are
+// sized for Tahoma, which the game finds for itself where the system does
+// not list it.
 
 #include "ExpectedTexts.h"
 
 #include "core/levels/Countdown.h"
+#include "core/shell/Twips.h"
 #include "windows/levels/LevelBoard.h"
 #include "platform/RecordingPlatform.h"
 #include "ui/Controls.h"
+#include "ui/Fonts.h"
 #include "ui/FrmERR.h"
+#include "ui/PictureWindow.h"
 #include "windows/shell/FrmMain.h"
 #include "windows/shell/FrmSetting.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -63,56 +71,128 @@ QHash<QString, QStringList> changingTexts()
     };
 }
 
-// Rows of the label, as it draws itself now, that hold ink.
+// The edges of the label, as it draws itself now, that its ink touches.
 QString inkAtEdges(QLabel &label)
 {
     QImage img(label.size(), QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     label.render(&img, QPoint(), QRegion(), QWidget::RenderFlags());
-    auto rowHasInk = [&img](int y) {
-        for (int x = 0; x < img.width(); ++x)
-            if (qAlpha(img.pixel(x, y)) != 0)
-                return true;
+    auto inked = [&img](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (qAlpha(img.pixel(x, y)) != 0)
+                    return true;
         return false;
     };
-    bool anyInk = false;
-    for (int y = 0; y < img.height() && !anyInk; ++y)
-        anyInk = rowHasInk(y);
-    if (!anyInk)
+    const int w = img.width(), h = img.height();
+    if (w == 0 || h == 0 || !inked(img.rect()))
         return QStringLiteral("no ink at all");
     QStringList edges;
-    if (rowHasInk(0))
+    if (inked(QRect(0, 0, w, 1)))
         edges << QStringLiteral("top");
-    if (rowHasInk(img.height() - 1))
+    if (inked(QRect(0, h - 1, w, 1)))
         edges << QStringLiteral("bottom");
+    if (inked(QRect(0, 0, 1, h)))
+        edges << QStringLiteral("left");
+    if (inked(QRect(w - 1, 0, 1, h)))
+        edges << QStringLiteral("right");
     return edges.join(QLatin1Char(','));
 }
+
+// The boxes, the window among them, that would cut the label; empty when
+// none does.
+QString outsideOfWindow(QLabel &label)
+{
+    QWidget *window = label.window();
+    const QRect inWindow(label.mapTo(window, QPoint(0, 0)), label.size());
+    // A label that lies wholly outside a box that holds it is never seen.
+    for (QWidget *box = label.parentWidget(); box && box != window; box = box->parentWidget())
+        if (!QRect(box->mapTo(window, QPoint(0, 0)), box->size()).intersects(inWindow))
+            return QString();
+    QStringList outside;
+    for (QWidget *box = label.parentWidget(); box; box = box->parentWidget()) {
+        const QRect boxRect = box == window ? window->rect()
+                                            : QRect(box->mapTo(window, QPoint(0, 0)), box->size());
+        if (!boxRect.contains(inWindow))
+            outside << QStringLiteral("%1 %2,%3 %4x%5")
+                           .arg(box->objectName())
+                           .arg(boxRect.x())
+                           .arg(boxRect.y())
+                           .arg(boxRect.width())
+                           .arg(boxRect.height());
+        if (box == window)
+            break;
+    }
+    return outside.isEmpty() ? QString()
+                             : QStringLiteral("at %1,%2 outside ").arg(inWindow.x()).arg(inWindow.y())
+                                   + outside.join(QStringLiteral(", "));
+}
+
+struct ScaleGuard {
+    explicit ScaleGuard(double factor) { twips::setScale(factor); }
+    ~ScaleGuard() { twips::setScale(1.0); }
+};
 
 } // namespace
 
 class TestLabelInk : public QObject {
     Q_OBJECT
 private slots:
+    void theLayoutFontIsTahoma();
+    void everyLabelKeepsItsInkInside_data();
     void everyLabelKeepsItsInkInside();
     void shiftOnlyWhenTheInkWouldTouchAnEdge_data();
     void shiftOnlyWhenTheInkWouldTouchAnEdge();
+    void aTextWiderThanItsLabelIsCondensedToFit();
 };
+
+void TestLabelInk::theLayoutFontIsTahoma()
+{
+    for (bool bold : {false, true}) {
+        const QFontInfo info(gameFont(8.25, bold));
+        QCOMPARE(info.family(), QStringLiteral("Tahoma"));
+        QCOMPARE(info.bold(), bold);
+    }
+    // The system's own font set-up is left as it was: only the game's
+    // database gained the font, and asking it twice adds nothing twice.
+    QCOMPARE(QFontDatabase::families().count(QStringLiteral("Tahoma")), 1);
+}
+
+// The screens the game is played on: the smallest it supports at its
+// smallest factor, small laptop and netbook screens that shrink the
+// layout, and screens that show it at its own size.
+void TestLabelInk::everyLabelKeepsItsInkInside_data()
+{
+    QTest::addColumn<QSize>("screen");
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 600), QSize(1024, 560), QSize(1280, 680),
+                               QSize(1280, 800), QSize(1920, 1080)})
+        QTest::addRow("%dx%d at %.2f", screen.width(), screen.height(), twips::fitScale(screen))
+            << screen;
+}
 
 void TestLabelInk::everyLabelKeepsItsInkInside()
 {
+    QFETCH(QSize, screen);
+    ScaleGuard scale(twips::fitScale(screen));
     QTemporaryDir dir;
-    platform::RecordingServices rec(dir.path());
+    platform::RecordingServices rec(dir.path(), screen);
     FrmMain menu;
     QVERIFY(menu.load());
+    menu.setGeometry(QRect(QPoint(0, 0), screen));
 
     std::vector<std::unique_ptr<QWidget>> windows;
     for (int n = 1; n <= 5; ++n) {
         windows.push_back(std::make_unique<LevelBoard>(menu.context(), n, &menu));
         windows.push_back(std::make_unique<SpeedBoard>(menu.context(), n, &menu));
     }
-    windows.push_back(std::make_unique<FrmStartSpeed>(menu.context(), &menu));
+    auto start = std::make_unique<FrmStartSpeed>(menu.context(), &menu);
+    QVERIFY(start->load());
+    windows.push_back(std::move(start));
     windows.push_back(std::make_unique<FrmSetting>(menu.context(), &menu));
     windows.push_back(std::make_unique<FrmERR>());
+    for (auto &w : windows)
+        if (qobject_cast<PictureWindow *>(w.get()))
+            w->setGeometry(QRect(QPoint(0, 0), screen)); // maximised
 
     QList<QWidget *> all{&menu};
     for (auto &w : windows)
@@ -130,6 +210,13 @@ void TestLabelInk::everyLabelKeepsItsInkInside()
     QStringList failures;
     int checked = 0;
     for (QLabel *label : labels) {
+        const QString where = QStringLiteral("%1/%2 (%3x%4)")
+                                  .arg(label->window()->objectName(), label->objectName())
+                                  .arg(label->width())
+                                  .arg(label->height());
+        const QString outside = outsideOfWindow(*label);
+        if (!outside.isEmpty())
+            failures << where + QStringLiteral(": ") + outside;
         QStringList texts{label->text()};
         texts += changing.value(label->objectName());
         for (const QString &text : texts) {
@@ -137,11 +224,7 @@ void TestLabelInk::everyLabelKeepsItsInkInside()
             const QString edges = inkAtEdges(*label);
             ++checked;
             if (!edges.isEmpty())
-                failures << QStringLiteral("%1/%2 (%3x%4) \"%5\": %6")
-                                .arg(label->window()->objectName(), label->objectName())
-                                .arg(label->width())
-                                .arg(label->height())
-                                .arg(text, edges);
+                failures << QStringLiteral("%1 \"%2\": %3").arg(where, text, edges);
         }
     }
     // The windows hold the labels this check is about.
@@ -149,10 +232,12 @@ void TestLabelInk::everyLabelKeepsItsInkInside()
     for (QLabel *label : labels)
         names << label->objectName();
     for (const char *name : {"lblLastTime", "lblBestTime", "lblBestTimeUSER", "lblTime",
-                             "lblCaptinTime", "lblRecored", "Label1", "Label2"})
+                             "lblCaptinTime", "lblRecored", "lblStatus", "Label1", "Label2"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     QVERIFY(checked > 100);
-    QVERIFY2(failures.isEmpty(), qPrintable(failures.join(QLatin1Char('\n'))));
+    for (const QString &failure : failures)
+        qWarning().noquote() << failure;
+    QVERIFY2(failures.isEmpty(), qPrintable(QStringLiteral("%1 failures").arg(failures.size())));
 }
 
 // With the game's font a label of the design's height holds its text where
@@ -175,9 +260,24 @@ void TestLabelInk::shiftOnlyWhenTheInkWouldTouchAnEdge()
     label.setFont(gameFont());
     label.setAlignment(Qt::AlignRight | Qt::AlignTop);
     label.resize(129, height);
-    QCOMPARE(label.inkShift() != 0, moved);
+    QCOMPARE(label.inkShift().y() != 0, moved);
     if (height > 13)
         QCOMPARE(inkAtEdges(label), QString());
+}
+
+// A value from a hand-edited best-time file is wider than any label of the
+// design: it is shown whole, condensed, at the label's height.
+void TestLabelInk::aTextWiderThanItsLabelIsCondensedToFit()
+{
+    GameLabel label(QStringLiteral("-99999999999999999899 sec."));
+    label.setFont(gameFont());
+    label.setAlignment(Qt::AlignRight | Qt::AlignTop);
+    label.resize(129, 17);
+    QVERIFY(label.drawingFont().stretch() < 100);
+    QCOMPARE(label.drawingFont().pointSizeF(), label.font().pointSizeF());
+    QCOMPARE(inkAtEdges(label), QString());
+    label.setText(kUndetermined);
+    QCOMPARE(label.drawingFont(), label.font());
 }
 
 QTEST_MAIN(TestLabelInk)

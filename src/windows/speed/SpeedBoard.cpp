@@ -56,10 +56,12 @@ void SpeedBoard::buildRecordLabel()
     // First in the message box's stored order, in front of its buttons.
     picMsg()->addControlInFront(m_lblRecored);
     m_lblRecored->setGeometry(twips::toPixels(255, 2280, 1695, 195));
-    // Sized to its text, keeping its right edge.
+    // Sized to its text, keeping its right edge, unless that would take it
+    // past the message box's left edge: on a shrunken layout the text grows
+    // wider than the design, and the box would cut its exclamation mark.
     const QRect r = m_lblRecored->geometry();
     const int w = qMax(r.width(), m_lblRecored->sizeHint().width());
-    m_lblRecored->setGeometry(r.right() + 1 - w, r.y(), w,
+    m_lblRecored->setGeometry(qMax(picMsg()->contentOrigin().x(), r.right() + 1 - w), r.y(), w,
                               qMax(r.height(), m_lblRecored->sizeHint().height()));
     m_lblRecored->hide();
 }
