@@ -3,6 +3,7 @@
 // sound stops the one playing, and the player is gone with the services that
 // own it.
 
+#include "BoardControls.h"
 #include "MenuFixture.h"
 
 #include "windows/levels/LevelBoard.h"
@@ -68,7 +69,7 @@ private slots:
         LevelBoard board(menu.context(), 1, &menu);
         QCOMPARE(playingStreams(), 0);
         board.clickPicture(QPoint(760, 20)); // returns when the flash has closed
-        QCOMPARE(board.lblTimer()->text(), QStringLiteral("530"));
+        QCOMPARE(lblTimer(board)->text(), QStringLiteral("530"));
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 3000);
         // It plays out (1.5 s) and stops.
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, 5000);
