@@ -60,7 +60,7 @@ inline QPoint zoneCentre(const boards::Board &data, int n)
 {
     for (const boards::Zone &z : data.zones)
         if (z.number == n)
-            return twips::toPixels(z.hotSpot).center();
+            return twips::naturalPixels(z.hotSpot).center();
     qFatal("no zone %d", n);
     return {};
 }
@@ -96,20 +96,20 @@ inline const char *outcomeName(Outcome o)
 }
 
 // Runs the click with the clock held still, and tells what it did from the
-// sounds and the two counters.
+// sounds and the round's two numbers.
 inline Outcome observe(Board &b, platform::RecordingServices &rec, const std::function<void()> &click)
 {
     const bool clockOn = timerMain(b)->isActive();
     timerMain(b)->stop();
     const int sounds = rec.playedSounds.size();
-    const int timer = LeadingInt(lblTimer(b)->text());
-    const int left = LeadingInt(lblBaghi(b)->text());
+    const int timer = b.round().secondsLeft();
+    const int left = b.round().differencesLeft();
     click();
     if (clockOn && !b.isClosed())
         timerMain(b)->start();
     const QList<int> played = rec.playedSounds.mid(sounds);
-    const int timerNow = LeadingInt(lblTimer(b)->text());
-    const int leftNow = LeadingInt(lblBaghi(b)->text());
+    const int timerNow = b.round().secondsLeft();
+    const int leftNow = b.round().differencesLeft();
     if (played.isEmpty() && timerNow == timer && leftNow == left)
         return Outcome::Nothing;
     if (played == QList<int>{101} && timerNow == timer && leftNow == left - 1)
