@@ -67,6 +67,9 @@ private slots:
         QVERIFY(menu.load());
 
         LevelBoard board(menu.context(), 1, &menu);
+        // The clock runs on under the flash; held still, the seconds show
+        // the penalty alone however long a loaded machine keeps the flash up.
+        timerMain(board)->stop();
         QCOMPARE(playingStreams(), 0);
         board.clickPicture(QPoint(760, 20)); // returns when the flash has closed
         QCOMPARE(lblTimer(board)->text(), QStringLiteral("530"));
