@@ -9,6 +9,7 @@
 //
 // Prints one line: "clicks=N paint_median_ms=.. paint_max_ms=.. flush_median_ms=.. flush_max_ms=.."
 
+#include "BoardControls.h"
 #include "probegame.h"
 
 #include "windows/levels/LevelBoard.h"
@@ -79,19 +80,19 @@ int main(int argc, char *argv[])
         QTest::qWait(300);
         QWindow *window = board.windowHandle();
         for (int zone : board.data().zonesInPlay()) {
-            OutlineShape *outline = board.zoneOutline(zone);
+            OutlineShape *outline = zoneOutline(board, zone);
             QPoint centre;
             for (const boards::Zone &z : board.data().zones)
                 if (z.number == zone)
                     centre = twips::toPixels(z.hotSpot).center();
-            const QPoint at = board.picMain()->mapTo(&board, board.picMain()->contentOrigin() + centre);
+            const QPoint at = picMain(board)->mapTo(&board, picMain(board)->contentOrigin() + centre);
             PaintWatch watch;
             watch.clock = &clock;
             outline->installEventFilter(&watch);
             QTest::qWait(50); // the board idles between clicks
             // A solved board takes no more clicks (board 5 is solved with
             // one zone in play still unfound).
-            if (!board.picMain()->isEnabled()) {
+            if (!picMain(board)->isEnabled()) {
                 outline->removeEventFilter(&watch);
                 break;
             }
@@ -110,7 +111,7 @@ int main(int argc, char *argv[])
             toPaint.push_back((watch.painted - t0) / 1e6);
             toFlush.push_back((watch.flushed - t0) / 1e6);
         }
-        board.timerMain()->stop();
+        timerMain(board)->stop();
         board.close();
     }
     std::printf("clicks=%zu paint_median_ms=%.2f paint_max_ms=%.2f flush_median_ms=%.2f flush_max_ms=%.2f\n",

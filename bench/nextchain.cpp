@@ -11,6 +11,7 @@
 //
 // Prints one line: "open_ms=a,b,c,d,e hwm_kb=N rss_kb=M"
 
+#include "BoardControls.h"
 #include "probegame.h"
 
 #include "windows/levels/LevelBoard.h"
@@ -98,21 +99,21 @@ private:
                         statusKilobytes("VmHWM:"), statusKilobytes("VmRSS:"));
             std::fflush(stdout);
             // Back to the menu: the chain of boards unwinds.
-            clickAt(board, board->picToolbar()->pos() + board->imgBack()->geometry().center());
+            clickAt(board, picToolbar(*board)->pos() + imgBack(*board)->geometry().center());
             return;
         }
-        board->timerMain()->stop();
+        timerMain(*board)->stop();
         for (int zone : board->data().zonesInPlay()) {
-            if (!board->picMain()->isEnabled())
+            if (!picMain(*board)->isEnabled())
                 break;
             for (const boards::Zone &z : board->data().zones)
                 if (z.number == zone)
-                    clickAt(board, board->picMain()->pos() + board->picMain()->contentOrigin()
+                    clickAt(board, picMain(*board)->pos() + picMain(*board)->contentOrigin()
                                        + twips::toPixels(z.hotSpot).center());
             QTest::qWait(20);
         }
         QTest::qWait(100); // the completion check shows the message box
-        if (!board->picMsg()->isVisible() || !board->imgNext()) {
+        if (!picMsg(*board)->isVisible() || !imgNext(*board)) {
             std::fprintf(stderr, "board %d was not solved\n", board->number());
             std::_Exit(3);
         }
@@ -121,7 +122,7 @@ private:
         watch();
         clickedAt = clock.nsecsElapsed();
         // Opens the next board; returns only when the chain has ended.
-        clickAt(board, board->picMsg()->pos() + board->imgNext()->geometry().center());
+        clickAt(board, picMsg(*board)->pos() + imgNext(*board)->geometry().center());
     }
 };
 

@@ -214,6 +214,11 @@ bool PictureBox::takesClickAt(QPoint p) const
 
 void PictureBox::clickAt(QPoint p)
 {
+    deliverClick(p, p);
+}
+
+void PictureBox::deliverClick(QPoint pressed, QPoint p)
+{
     if (!isEnabled() || !takesClickAt(p))
         return;
     if (QWidget *target = controlAt(p)) {
@@ -222,7 +227,7 @@ void PictureBox::clickAt(QPoint p)
         return; // labels and picture boxes without a handler swallow it
     }
     if (m_onPointClick)
-        m_onPointClick(p);
+        m_onPointClick(pressed, p);
     else if (m_onClick)
         m_onClick();
 }
@@ -250,8 +255,7 @@ void PictureBox::mousePressEvent(QMouseEvent *e)
     m_pressTarget = controlAt(p);
     // A press on the frame starts no click.
     m_pressOnBox = !m_pressTarget && takesClickAt(p);
-    if (m_pressOnBox && m_targetAt)
-        m_pressTargetKey = m_targetAt(p);
+    m_pressPoint = p;
     updatePointer(p, true);
 }
 
@@ -263,13 +267,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *e)
     }
     const QPoint p = e->position().toPoint();
     QWidget *target = controlAt(p);
-    bool sameTarget = m_pressOnBox ? target == nullptr : (target && target == m_pressTarget);
-    if (sameTarget && m_pressOnBox && m_targetAt)
-        sameTarget = m_targetAt(p) == m_pressTargetKey;
+    const bool sameTarget = m_pressOnBox ? target == nullptr : (target && target == m_pressTarget);
     m_pressTarget = nullptr;
     m_pressOnBox = false;
     if (sameTarget && rect().contains(p))
-        clickAt(p);
+        deliverClick(m_pressPoint, p);
 }
 
 void PictureBox::mouseDoubleClickEvent(QMouseEvent *e)

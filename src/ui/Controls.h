@@ -124,15 +124,12 @@ public:
 
     // The box's own Click (a click that no control takes).
     void setClickHandler(std::function<void()> handler) { m_onClick = std::move(handler); }
-    // The same, told where the click fell (in the box's coordinates), in
-    // place of the plain handler, for a box whose own handler decides what
-    // lies where: targetAt names what lies under a point, and a press and its
-    // release make a click only over the same target.
-    void setPointClickHandler(std::function<void(QPoint)> handler,
-                              std::function<int(QPoint)> targetAt)
+    // The same, told where the press and its release fell (in the box's
+    // coordinates), in place of the plain handler, for a box whose own
+    // handler decides what lies where and whether the two make a click.
+    void setPointClickHandler(std::function<void(QPoint pressed, QPoint released)> handler)
     {
         m_onPointClick = std::move(handler);
-        m_targetAt = std::move(targetAt);
     }
     // Delivers a click at p as the mouse would (used by tests and by the
     // mouse handlers).
@@ -150,6 +147,8 @@ protected:
 
 private:
     void updatePointer(QPoint p, bool pressed);
+    // A press at `pressed` and its release at p (the same point for clickAt).
+    void deliverClick(QPoint pressed, QPoint p);
     // Inside the frame, where the picture and the child controls are.
     QRect clientArea() const;
 
@@ -163,9 +162,8 @@ private:
     QPointer<QWidget> m_pressTarget;
     bool m_pressOnBox = false;
     std::function<void()> m_onClick;
-    std::function<void(QPoint)> m_onPointClick;
-    std::function<int(QPoint)> m_targetAt;
-    int m_pressTargetKey = 0;
+    std::function<void(QPoint, QPoint)> m_onPointClick;
+    QPoint m_pressPoint;
 };
 
 // A transparent label that lays its text out left to right, as the game's

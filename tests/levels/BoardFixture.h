@@ -4,15 +4,17 @@
 
 #include "windows/levels/Board.h"
 #include "core/levels/BoardData.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 #include "core/shell/Codec.h"
 #include "ui/Controls.h"
 #include "core/shell/DataFiles.h"
 #include "core/speed/SpeedFile.h"
 #include "core/shell/Stores.h"
 #include "windows/shell/FrmMain.h"
+#include "ui/GameContext.h"
 #include "core/shell/Twips.h"
 
+#include "BoardControls.h"
 #include "TestFiles.h"
 
 #include <QApplication>
@@ -43,15 +45,13 @@ struct BoardFixture {
 
     static QString progressField(const char *tag)
     {
-        return ReadDataField(datafiles::progressFilePath(), QStringLiteral("<%1>").arg(tag),
-                             QStringLiteral("</%1>").arg(tag));
+        return storedField(gameProgress().path(), QString::fromLatin1(tag));
     }
     static QString speedField(const char *tag)
     {
-        return ReadDataField(datafiles::speedFilePath(), QStringLiteral("<%1>").arg(tag),
-                             QStringLiteral("</%1>").arg(tag));
+        return storedField(datafiles::speedFilePath(), QString::fromLatin1(tag));
     }
-    static QByteArray progressBytes() { return fileBytes(datafiles::progressFilePath()); }
+    static QByteArray progressBytes() { return fileBytes(gameProgress().path()); }
     static QByteArray speedBytes() { return fileBytes(datafiles::speedFilePath()); }
 };
 
@@ -60,7 +60,7 @@ inline QPoint zoneCentre(const boards::Board &data, int n)
 {
     for (const boards::Zone &z : data.zones)
         if (z.number == n)
-            return twips::toPixels(z.hotSpot).center();
+            return twips::naturalPixels(z.hotSpot).center();
     qFatal("no zone %d", n);
     return {};
 }
@@ -69,7 +69,7 @@ inline QPoint zoneCentre(const boards::Board &data, int n)
 // inside the box's one-pixel frame.
 inline QPoint zonePoint(const Board &b, int n)
 {
-    return b.picMain()->contentOrigin() + zoneCentre(b.data(), n);
+    return picMain(b)->contentOrigin() + zoneCentre(b.data(), n);
 }
 
 // Every board window still on the screen, whoever owns it.
@@ -96,20 +96,20 @@ inline const char *outcomeName(Outcome o)
 }
 
 // Runs the click with the clock held still, and tells what it did from the
-// sounds and the two counters.
+// sounds and the round's two numbers.
 inline Outcome observe(Board &b, platform::RecordingServices &rec, const std::function<void()> &click)
 {
-    const bool clockOn = b.timerMain()->isActive();
-    b.timerMain()->stop();
+    const bool clockOn = timerMain(b)->isActive();
+    timerMain(b)->stop();
     const int sounds = rec.playedSounds.size();
-    const int timer = LeadingInt(b.lblTimer()->text());
-    const int left = LeadingInt(b.lblBaghi()->text());
+    const int timer = b.round().secondsLeft();
+    const int left = b.round().differencesLeft();
     click();
     if (clockOn && !b.isClosed())
-        b.timerMain()->start();
+        timerMain(b)->start();
     const QList<int> played = rec.playedSounds.mid(sounds);
-    const int timerNow = LeadingInt(b.lblTimer()->text());
-    const int leftNow = LeadingInt(b.lblBaghi()->text());
+    const int timerNow = b.round().secondsLeft();
+    const int leftNow = b.round().differencesLeft();
     if (played.isEmpty() && timerNow == timer && leftNow == left)
         return Outcome::Nothing;
     if (played == QList<int>{101} && timerNow == timer && leftNow == left - 1)

@@ -1,6 +1,10 @@
 // The rules of a round on a board, without a window: which click on the
-// picture is a find, a penalty or nothing; the texts the clock and the
-// penalty leave; what the completion check shows and stores.
+// picture is a find, a penalty or nothing; the numbers the clock and the
+// penalty leave and the time shown; what the completion check shows and
+// stores.
+
+#include "RoundSteps.h"
+#include "TestFiles.h"
 
 #include "core/levels/BoardRound.h"
 #include "core/shell/ClickRules.h"
@@ -23,7 +27,7 @@ QPoint zoneCentre(const boards::Board &data, int n)
 {
     for (const boards::Zone &z : data.zones)
         if (z.number == n)
-            return twips::toPixels(z.hotSpot).center();
+            return twips::naturalPixels(z.hotSpot).center();
     qFatal("no zone %d", n);
     return {};
 }
@@ -49,16 +53,8 @@ struct Fixture {
     {
         QVERIFY(datafiles::writeDataFile(speedPath(), "t", t, "b", b));
     }
-    QString progress(const char *tag) const
-    {
-        return ReadDataField(progressPath(), QStringLiteral("<%1>").arg(tag),
-                             QStringLiteral("</%1>").arg(tag));
-    }
-    QString best(const char *tag) const
-    {
-        return ReadDataField(speedPath(), QStringLiteral("<%1>").arg(tag),
-                             QStringLiteral("</%1>").arg(tag));
-    }
+    QString progress(const char *tag) const { return storedField(progressPath(), QString::fromLatin1(tag)); }
+    QString best(const char *tag) const { return storedField(speedPath(), QString::fromLatin1(tag)); }
 
     void watch(BoardRound &r)
     {
@@ -85,6 +81,29 @@ struct Fixture {
         watch(*r);
         return r;
     }
+
+    // The round's clock at `seconds` with `shown` on the display, as play
+    // leaves it: the caller hands a speed board both; a level board shows
+    // what its last clock step showed (shown must be that step's text).
+    void setClock(BoardRound &r, int seconds, const QString &shown)
+    {
+        if (r.mode() == Mode::Speed) {
+            static_cast<SpeedRound &>(r).setClock(seconds, shown);
+        } else {
+            r.setSecondsLeft(seconds + 1);
+            r.tick();
+            QCOMPARE(r.shownTime(), shown);
+        }
+    }
+    // Only `left` differences left, found as play finds them; what the finds
+    // sounded and signalled is forgotten.
+    void leave(BoardRound &r, int left)
+    {
+        leaveDifferences(r, left);
+        QCOMPARE(r.differencesLeft(), left);
+        sounds.clear();
+        events.clear();
+    }
 };
 
 } // namespace
@@ -100,6 +119,8 @@ private slots:
     void everyZoneInPlayIsAFindOnce();
     void boardFiveZonesThatDoNothing_data();
     void boardFiveZonesThatDoNothing();
+    void pressAndReleaseOverOneTarget_data();
+    void pressAndReleaseOverOneTarget();
     void stoppedPictureTakesNoClick_data();
     void stoppedPictureTakesNoClick();
     void wrongClickLeavesTheShownTime_data();
@@ -192,16 +213,16 @@ void TstBoardRound::fixedPlaces()
     QFETCH(int, outcome);
     Fixture fx;
     auto r = fx.round(Mode(mode), number);
-    r->lblTimer().setText(QStringLiteral("90"));
-    QCOMPARE(int(r->classify(pixel).outcome), outcome);
+    r->setSecondsLeft(90);
+    QCOMPARE(int(r->classify(pixel, pixel).outcome), outcome);
     const BoardRound::Click c = r->click(pixel);
     QCOMPARE(int(c.outcome), outcome);
     if (Outcome(outcome) == Outcome::Wrong) {
         QCOMPARE(fx.sounds, QList<int>{102});
-        QCOMPARE(r->lblTimer().text(), QStringLiteral("80"));
+        QCOMPARE(r->secondsLeft(), 80);
     } else {
         QVERIFY(fx.sounds.isEmpty());
-        QCOMPARE(r->lblTimer().text(), QStringLiteral("90"));
+        QCOMPARE(r->secondsLeft(), 90);
     }
     QCOMPARE(r->differencesLeft(), r->data().count);
 }
@@ -225,7 +246,7 @@ void TstBoardRound::everyZoneInPlayIsAFindOnce()
     QFETCH(int, number);
     Fixture fx;
     auto r = fx.round(Mode(mode), number);
-    r->lblTimer().setText(QStringLiteral("500"));
+    r->setSecondsLeft(500);
     const std::vector<int> zones = r->data().zonesInPlay();
     QCOMPARE(int(zones.size()), r->data().count + (number == 5 ? 1 : 0));
     int left = r->data().count;
@@ -237,12 +258,12 @@ void TstBoardRound::everyZoneInPlayIsAFindOnce()
         QCOMPARE(c.zone, n);
         QVERIFY(r->isFound(n));
         QVERIFY(!r->zoneEnabled(n));
-        QCOMPARE(r->lblBaghi().text(), QString::number(--left));
+        QCOMPARE(r->differencesLeft(), --left);
 
         const bool overLeftHalf = Mode(mode) == Mode::Speed && number == 5 && n == 0;
         const BoardRound::Click again = r->click(p);
         QCOMPARE(int(again.outcome), int(overLeftHalf ? Outcome::Nothing : Outcome::Wrong));
-        QCOMPARE(r->lblBaghi().text(), QString::number(left));
+        QCOMPARE(r->differencesLeft(), left);
     }
     QCOMPARE(r->differencesLeft(), r->data().count - int(zones.size()));
     // Found sounds and penalties in turn.
@@ -282,38 +303,70 @@ void TstBoardRound::boardFiveZonesThatDoNothing()
     QCOMPARE(r->differencesLeft(), Outcome(outcome) == Outcome::Find ? 13 : 14);
 }
 
+// A press and its release make a click only when both fall on one target:
+// the same zone, the bare picture, the left half.
+void TstBoardRound::pressAndReleaseOverOneTarget_data()
+{
+    QTest::addColumn<QPoint>("pressed");
+    QTest::addColumn<QPoint>("released");
+    QTest::addColumn<int>("outcome");
+    const QPoint zone1 = zoneCentre(boards::board(Mode::Level, 1), 1); // 41 x 41 from 632, 376
+    QTest::newRow("within one zone") << zone1 << zone1 + QPoint(10, -10) << int(Outcome::Find);
+    QTest::newRow("zone, released on the picture") << zone1 << QPoint(760, 20) << int(Outcome::Nothing);
+    QTest::newRow("picture, released on a zone") << QPoint(760, 20) << zone1 << int(Outcome::Nothing);
+    QTest::newRow("picture, released elsewhere on it") << QPoint(760, 20) << QPoint(520, 500) << int(Outcome::Wrong);
+    QTest::newRow("left half, released on the picture") << QPoint(100, 100) << QPoint(760, 20) << int(Outcome::Nothing);
+    QTest::newRow("picture, released off it") << QPoint(760, 20) << QPoint(760, 530) << int(Outcome::Nothing);
+    QTest::newRow("off it, released on the picture") << QPoint(-1, 20) << QPoint(760, 20) << int(Outcome::Nothing);
+}
+
+void TstBoardRound::pressAndReleaseOverOneTarget()
+{
+    QFETCH(QPoint, pressed);
+    QFETCH(QPoint, released);
+    QFETCH(int, outcome);
+    Fixture fx;
+    auto r = fx.round(Mode::Level, 1);
+    r->setSecondsLeft(90);
+    QCOMPARE(int(r->click(pressed, released).outcome), outcome);
+    QCOMPARE(r->secondsLeft(), Outcome(outcome) == Outcome::Wrong ? 80 : 90);
+    QCOMPARE(r->differencesLeft(), Outcome(outcome) == Outcome::Find ? 6 : 7);
+}
+
 void TstBoardRound::stoppedPictureTakesNoClick_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("baghi");
-    QTest::addColumn<QString>("timer");
-    QTest::newRow("level solved") << int(Mode::Level) << "0" << "100";
-    QTest::newRow("level timed out") << int(Mode::Level) << "4" << "0";
-    QTest::newRow("speed timed out") << int(Mode::Speed) << "4" << "-2";
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("level solved") << int(Mode::Level) << 0 << 100;
+    QTest::newRow("level timed out") << int(Mode::Level) << 4 << 0;
+    QTest::newRow("speed timed out") << int(Mode::Speed) << 4 << -2;
 }
 
 void TstBoardRound::stoppedPictureTakesNoClick()
 {
     QFETCH(int, mode);
-    QFETCH(QString, baghi);
-    QFETCH(QString, timer);
+    QFETCH(int, left);
+    QFETCH(int, seconds);
     Fixture fx;
-    // Boards that neither finish a run nor hand one over.
-    auto r = fx.round(Mode(mode), Mode(mode) == Mode::Level ? 2 : 3);
-    r->lblBaghi().setText(baghi);
-    r->lblTimer().setText(timer);
+    // A speed board that does not hand the run over; level board 5, which
+    // keeps a zone in play unfound when it is solved.
+    auto r = fx.round(Mode(mode), Mode(mode) == Mode::Level ? 5 : 3);
+    fx.leave(*r, left);
+    r->setSecondsLeft(seconds);
     r->checkComplete();
     QVERIFY(!r->pictureEnabled());
-    const QString timerAfter = r->lblTimer().text();
+    const int secondsAfter = r->secondsLeft();
     const int sounds = fx.sounds.size();
     const int unfound = r->data().zonesInPlay().back();
+    QVERIFY(!r->isFound(unfound));
     for (QPoint p : {zoneCentre(r->data(), unfound), QPoint(500, 265), QPoint(10, 10)}) {
         QCOMPARE(int(r->click(p).outcome), int(Outcome::Nothing));
     }
     QVERIFY(!r->isFound(unfound));
     QCOMPARE(fx.sounds.size(), sounds);
-    QCOMPARE(r->lblTimer().text(), timerAfter);
-    QCOMPARE(r->lblBaghi().text(), baghi);
+    QCOMPARE(r->secondsLeft(), secondsAfter);
+    QCOMPARE(r->differencesLeft(), left);
 }
 
 // ------------------------------------------------------------------- texts
@@ -321,101 +374,106 @@ void TstBoardRound::stoppedPictureTakesNoClick()
 void TstBoardRound::wrongClickLeavesTheShownTime_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("timerAfter");
-    QTest::newRow("level, 25 left") << int(Mode::Level) << "25" << " 0 : 25" << "15";
-    QTest::newRow("level, 5 left goes negative") << int(Mode::Level) << "5" << " 0 : 5" << "-5";
-    QTest::newRow("level, leading number") << int(Mode::Level) << "12abc" << " 0 : 12" << "2";
-    QTest::newRow("speed, 90 left") << int(Mode::Speed) << "90" << "10" << "80";
-    QTest::newRow("speed, 4 left") << int(Mode::Speed) << "4" << "96" << "-6";
-    QTest::newRow("speed, no number counts as 0") << int(Mode::Speed) << "x" << "100" << "-10";
+    QTest::addColumn<int>("secondsAfter");
+    QTest::newRow("level, 25 left") << int(Mode::Level) << 25 << " 0 : 25" << 15;
+    QTest::newRow("level, 5 left goes negative") << int(Mode::Level) << 5 << " 0 : 5" << -5;
+    QTest::newRow("speed, 90 left") << int(Mode::Speed) << 90 << "10" << 80;
+    QTest::newRow("speed, 4 left") << int(Mode::Speed) << 4 << "96" << -6;
 }
 
 void TstBoardRound::wrongClickLeavesTheShownTime()
 {
     QFETCH(int, mode);
-    QFETCH(QString, timer);
+    QFETCH(int, seconds);
     QFETCH(QString, shown);
-    QFETCH(QString, timerAfter);
+    QFETCH(int, secondsAfter);
     Fixture fx;
     auto r = fx.round(Mode(mode), 1);
-    r->lblTimer().setText(timer);
-    r->lblTimer2().setText(shown);
+    fx.setClock(*r, seconds, shown);
+    QStringList shownSignals;
+    connect(r.get(), &BoardRound::shownTimeChanged, [&](const QString &t) { shownSignals << t; });
     // The flash comes after the sound and the penalty: while it shows, the
     // timers see the new time.
-    QString timerAtFlash;
-    connect(r.get(), &BoardRound::flashRequested, [&] { timerAtFlash = r->lblTimer().text(); });
+    int secondsAtFlash = 0;
+    connect(r.get(), &BoardRound::flashRequested, [&] { secondsAtFlash = r->secondsLeft(); });
     QCOMPARE(int(r->click(QPoint(700, 5)).outcome), int(Outcome::Wrong));
-    QCOMPARE(r->lblTimer().text(), timerAfter);
-    QCOMPARE(r->lblTimer2().text(), shown);
+    QCOMPARE(r->secondsLeft(), secondsAfter);
+    QCOMPARE(r->shownTime(), shown);
+    QVERIFY(shownSignals.isEmpty());
     QCOMPARE(fx.sounds, QList<int>{102});
     QCOMPARE(fx.events, QStringList{"flash"});
-    QCOMPARE(timerAtFlash, timerAfter);
+    QCOMPARE(secondsAtFlash, secondsAfter);
 }
 
 void TstBoardRound::clockStep_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("shown");
-    QTest::addColumn<QString>("timerAfter");
+    QTest::addColumn<int>("penalties"); // wrong clicks since that display
+    QTest::addColumn<int>("secondsAfter");
     QTest::addColumn<QString>("shownAfter");
-    QTest::newRow("level, full countdown") << int(Mode::Level) << "540" << " 9 : 0" << "539" << " 8 : 59";
-    QTest::newRow("level, after a penalty at 25") << int(Mode::Level) << "15" << " 0 : 25" << "14" << " 0 : 14";
-    QTest::newRow("level, leading number") << int(Mode::Level) << "12abc" << "x" << "11" << " 0 : 11";
-    QTest::newRow("level, below zero") << int(Mode::Level) << "-4" << "" << "-5" << "-1 :-5";
-    QTest::newRow("speed, first second") << int(Mode::Speed) << "100" << "0" << "99" << "1";
-    QTest::newRow("speed, after a penalty at 90") << int(Mode::Speed) << "80" << "10" << "79" << "21";
-    QTest::newRow("speed, handed on") << int(Mode::Speed) << "55" << "45" << "54" << "46";
-    QTest::newRow("speed, below zero") << int(Mode::Speed) << "-3" << "102" << "-4" << "104";
+    QTest::newRow("level, full countdown") << int(Mode::Level) << 540 << " 9 : 0" << 0 << 539 << " 8 : 59";
+    QTest::newRow("level, after a penalty at 25") << int(Mode::Level) << 25 << " 0 : 25" << 1 << 14 << " 0 : 14";
+    QTest::newRow("level, below zero") << int(Mode::Level) << -4 << "-1 :-4" << 0 << -5 << "-1 :-5";
+    QTest::newRow("speed, first second") << int(Mode::Speed) << 100 << "0" << 0 << 99 << "1";
+    QTest::newRow("speed, after a penalty at 90") << int(Mode::Speed) << 90 << "10" << 1 << 79 << "21";
+    QTest::newRow("speed, handed on") << int(Mode::Speed) << 55 << "45" << 0 << 54 << "46";
+    QTest::newRow("speed, below zero") << int(Mode::Speed) << -3 << "102" << 0 << -4 << "104";
 }
 
 void TstBoardRound::clockStep()
 {
     QFETCH(int, mode);
-    QFETCH(QString, timer);
+    QFETCH(int, seconds);
     QFETCH(QString, shown);
-    QFETCH(QString, timerAfter);
+    QFETCH(int, penalties);
+    QFETCH(int, secondsAfter);
     QFETCH(QString, shownAfter);
     Fixture fx;
     auto r = fx.round(Mode(mode), 2);
-    if (Mode(mode) == Mode::Speed) {
-        static_cast<SpeedRound &>(*r).setTimerTexts(timer, shown);
-    } else {
-        r->lblTimer().setText(timer);
-        r->lblTimer2().setText(shown);
-    }
+    fx.setClock(*r, seconds, shown);
+    for (int i = 0; i < penalties; ++i)
+        r->wrongClick();
+    fx.sounds.clear();
+    QList<int> secondsSignals;
+    QStringList shownSignals;
+    connect(r.get(), &BoardRound::secondsLeftChanged, [&](int s) { secondsSignals << s; });
+    connect(r.get(), &BoardRound::shownTimeChanged, [&](const QString &t) { shownSignals << t; });
     r->tick();
-    QCOMPARE(r->lblTimer().text(), timerAfter);
-    QCOMPARE(r->lblTimer2().text(), shownAfter);
+    QCOMPARE(r->secondsLeft(), secondsAfter);
+    QCOMPARE(r->shownTime(), shownAfter);
+    QCOMPARE(secondsSignals, QList<int>{secondsAfter});
+    QCOMPARE(shownSignals, QStringList{shownAfter});
     QVERIFY(fx.sounds.isEmpty());
 }
 
 void TstBoardRound::countdownFromTheProgressFile_data()
 {
     QTest::addColumn<QString>("timeLeft"); // empty: no file
-    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("full") << "3240" << "540" << " 9 : 0";
-    QTest::newRow("65 seconds") << "390" << "65" << " 1 : 5";
-    QTest::newRow("300 seconds") << "1800" << "300" << " 5 : 0";
-    QTest::newRow("not a number") << "abc" << "540" << " 9 : 0";
-    QTest::newRow("no file") << "" << "540" << " 9 : 0";
+    QTest::newRow("full") << "3240" << 540 << " 9 : 0";
+    QTest::newRow("65 seconds") << "390" << 65 << " 1 : 5";
+    QTest::newRow("300 seconds") << "1800" << 300 << " 5 : 0";
+    QTest::newRow("not a number") << "abc" << 540 << " 9 : 0";
+    QTest::newRow("no file") << "" << 540 << " 9 : 0";
 }
 
 void TstBoardRound::countdownFromTheProgressFile()
 {
     QFETCH(QString, timeLeft);
-    QFETCH(QString, timer);
+    QFETCH(int, seconds);
     QFETCH(QString, shown);
     Fixture fx;
     if (!timeLeft.isEmpty())
         fx.setProgress(timeLeft, "2");
     LevelRound r(3, fx.progressFile);
     r.loadCountdown();
-    QCOMPARE(r.lblTimer().text(), timer);
-    QCOMPARE(r.lblTimer2().text(), shown);
+    QCOMPARE(r.secondsLeft(), seconds);
+    QCOMPARE(r.shownTime(), shown);
     QCOMPARE(QFileInfo::exists(fx.progressPath()), !timeLeft.isEmpty()); // nothing written
 }
 
@@ -443,14 +501,14 @@ void TstBoardRound::penaltyRunsTheTimeOut()
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
     auto r = fx.round(Mode(mode), number);
-    r->lblTimer().setText("5");
-    r->lblTimer2().setText("shown");
+    fx.setClock(*r, 5, Mode(mode) == Mode::Level ? " 0 : 5" : "95");
+    const QString shown = r->shownTime();
     r->wrongClick();
-    QCOMPARE(r->lblTimer().text(), QStringLiteral("-5"));
+    QCOMPARE(r->secondsLeft(), -5);
     QVERIFY(r->clock()->isActive());
     r->checkComplete();
-    QCOMPARE(r->lblTimer().text(), QStringLiteral("0"));
-    QCOMPARE(r->lblTimer2().text(), QStringLiteral("shown"));
+    QCOMPARE(r->secondsLeft(), 0);
+    QCOMPARE(r->shownTime(), shown);
     QCOMPARE(r->message(), Message::TimeUp);
     QVERIFY(r->messageShown());
     QVERIFY(!r->pictureEnabled());
@@ -475,8 +533,8 @@ void TstBoardRound::penaltyRunsTheTimeOut()
 void TstBoardRound::levelCompletion_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("baghi");
-    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("left");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("reached"); // empty: no progress file
     QTest::addColumn<int>("message");
     QTest::addColumn<QList<int>>("sounds");
@@ -484,25 +542,24 @@ void TstBoardRound::levelCompletion_data()
     QTest::addColumn<QString>("storedL");
     const QList<int> none;
     const QList<int> end{103};
-    QTest::newRow("playing") << 2 << "3" << "100" << "1" << int(Message::None) << none << "1800" << "1";
-    QTest::newRow("first solve of board 1") << 1 << "0" << "300" << "0" << int(Message::Solved) << end << "1800" << "1";
-    QTest::newRow("first solve of board 4") << 4 << "0" << "65" << "3" << int(Message::Solved) << end << "390" << "4";
-    QTest::newRow("first solve of board 5") << 5 << "0" << "300" << "4" << int(Message::Finished) << end << "1800" << "5";
-    QTest::newRow("replayed board writes nothing") << 2 << "0" << "200" << "4" << int(Message::Solved) << end << "1800" << "4";
-    QTest::newRow("unreadable level reached counts as 0") << 1 << "0" << "100" << "x" << int(Message::Solved) << end << "600" << "1";
-    QTest::newRow("file gone: created anew") << 3 << "0" << "100" << "" << int(Message::Solved) << end << "600" << "1";
-    QTest::newRow("time up") << 3 << "4" << "0" << "2" << int(Message::TimeUp) << none << "3240" << "0";
-    QTest::newRow("time up below zero") << 1 << "7" << "-5" << "0" << int(Message::TimeUp) << none << "3240" << "0";
-    QTest::newRow("solved and time up: time-up wins") << 3 << "0" << "0" << "2" << int(Message::TimeUp) << end << "3240" << "0";
-    QTest::newRow("board 5 solved below zero") << 5 << "0" << "-5" << "4" << int(Message::TimeUp) << end << "3240" << "0";
-    QTest::newRow("fraction above zero is time left") << 2 << "2" << "0.4" << "1" << int(Message::None) << none << "1800" << "1";
+    QTest::newRow("playing") << 2 << 3 << 100 << "1" << int(Message::None) << none << "1800" << "1";
+    QTest::newRow("first solve of board 1") << 1 << 0 << 300 << "0" << int(Message::Solved) << end << "1800" << "1";
+    QTest::newRow("first solve of board 4") << 4 << 0 << 65 << "3" << int(Message::Solved) << end << "390" << "4";
+    QTest::newRow("first solve of board 5") << 5 << 0 << 300 << "4" << int(Message::Finished) << end << "1800" << "5";
+    QTest::newRow("replayed board writes nothing") << 2 << 0 << 200 << "4" << int(Message::Solved) << end << "1800" << "4";
+    QTest::newRow("unreadable level reached counts as 0") << 1 << 0 << 100 << "x" << int(Message::Solved) << end << "600" << "1";
+    QTest::newRow("file gone: created anew") << 3 << 0 << 100 << "" << int(Message::Solved) << end << "600" << "1";
+    QTest::newRow("time up") << 3 << 4 << 0 << "2" << int(Message::TimeUp) << none << "3240" << "0";
+    QTest::newRow("time up below zero") << 1 << 7 << -5 << "0" << int(Message::TimeUp) << none << "3240" << "0";
+    QTest::newRow("solved and time up: time-up wins") << 3 << 0 << 0 << "2" << int(Message::TimeUp) << end << "3240" << "0";
+    QTest::newRow("board 5 solved below zero") << 5 << 0 << -5 << "4" << int(Message::TimeUp) << end << "3240" << "0";
 }
 
 void TstBoardRound::levelCompletion()
 {
     QFETCH(int, number);
-    QFETCH(QString, baghi);
-    QFETCH(QString, timer);
+    QFETCH(int, left);
+    QFETCH(int, seconds);
     QFETCH(QString, reached);
     QFETCH(int, message);
     QFETCH(QList<int>, sounds);
@@ -513,26 +570,26 @@ void TstBoardRound::levelCompletion()
         fx.setProgress("1800", reached);
     LevelRound r(number, fx.progressFile);
     fx.watch(r);
-    r.lblBaghi().setText(baghi);
-    r.lblTimer().setText(timer);
-    r.lblTimer2().setText("shown");
+    fx.leave(r, left);
+    r.setSecondsLeft(seconds);
+    const QString shown = r.shownTime();
     r.checkComplete();
 
     QCOMPARE(int(r.message()), message);
     QCOMPARE(fx.sounds, sounds);
     QCOMPARE(fx.progress("t"), storedT);
     QCOMPARE(fx.progress("l"), storedL);
-    QCOMPARE(r.lblTimer2().text(), QStringLiteral("shown"));
+    QCOMPARE(r.shownTime(), shown);
     const bool stopped = Message(message) != Message::None;
     QCOMPARE(r.clock()->isActive(), !stopped);
     QCOMPARE(r.checkTimer()->isActive(), !stopped);
     QCOMPARE(r.pictureEnabled(), !stopped);
     QCOMPARE(r.messageShown(), stopped);
     const bool timeUp = Message(message) == Message::TimeUp;
-    QCOMPARE(r.lblTimer().text(), timeUp ? QStringLiteral("0") : timer);
+    QCOMPARE(r.secondsLeft(), timeUp ? 0 : seconds);
     QCOMPARE(r.backAtTimeUpPlace(), timeUp);
     QCOMPARE(r.nextEnabled(), number < 5 && !timeUp);
-    if (timeUp && baghi == "0") // the solved message first, then the time-up one
+    if (timeUp && left == 0) // the solved message first, then the time-up one
         QCOMPARE(fx.events.filter("message"),
                  (QStringList{QStringLiteral("message %1").arg(int(number < 5 ? Message::Solved : Message::Finished)),
                               QStringLiteral("message %1").arg(int(Message::TimeUp))}));
@@ -540,19 +597,19 @@ void TstBoardRound::levelCompletion()
 
 void TstBoardRound::levelCloseHandler_data()
 {
-    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("reached"); // empty: no file
     QTest::addColumn<QString>("storedT");
     QTest::addColumn<QString>("storedL");
-    QTest::newRow("left in play") << "250" << "2" << "1500" << "2";
-    QTest::newRow("timed out: nothing written") << "0" << "3" << "3240" << "3";
+    QTest::newRow("left in play") << 250 << "2" << "1500" << "2";
+    QTest::newRow("timed out: nothing written") << 0 << "3" << "3240" << "3";
     QTest::newRow("file gone: the error text is carried")
-        << "100" << "" << "600" << "Error decrypting string";
+        << 100 << "" << "600" << "Error decrypting string";
 }
 
 void TstBoardRound::levelCloseHandler()
 {
-    QFETCH(QString, timer);
+    QFETCH(int, seconds);
     QFETCH(QString, reached);
     QFETCH(QString, storedT);
     QFETCH(QString, storedL);
@@ -562,9 +619,9 @@ void TstBoardRound::levelCloseHandler()
     LevelRound r(2, fx.progressFile);
     int closedSignals = 0;
     connect(&r, &BoardRound::closed, [&] { ++closedSignals; });
-    r.lblTimer().setText(timer);
+    r.setSecondsLeft(seconds);
     r.close();
-    r.lblTimer().setText("77");
+    r.setSecondsLeft(77);
     r.close(); // once only
     QCOMPARE(closedSignals, 1);
     QVERIFY(r.isClosed());
@@ -572,7 +629,7 @@ void TstBoardRound::levelCloseHandler()
     QVERIFY(!r.checkTimer()->isActive());
     QCOMPARE(fx.progress("t"), storedT);
     QCOMPARE(fx.progress("l"), storedL);
-    QCOMPARE(int(r.classify(QPoint(700, 5)).outcome), int(Outcome::Nothing));
+    QCOMPARE(int(r.click(QPoint(700, 5)).outcome), int(Outcome::Nothing));
 }
 
 // A solved speed board 1 to 4 hands its two texts on, unchanged, and ends
@@ -580,35 +637,35 @@ void TstBoardRound::levelCloseHandler()
 void TstBoardRound::speedHandOver_data()
 {
     QTest::addColumn<int>("number");
-    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("board 1") << 1 << "55" << "45";
-    QTest::newRow("board 4") << 4 << "3" << "97";
-    QTest::newRow("board 3, time ran out before the check") << 3 << "-2" << "102";
+    QTest::newRow("board 1") << 1 << 55 << "45";
+    QTest::newRow("board 4") << 4 << 3 << "97";
+    QTest::newRow("board 3, time ran out before the check") << 3 << -2 << "102";
 }
 
 void TstBoardRound::speedHandOver()
 {
     QFETCH(int, number);
-    QFETCH(QString, timer);
+    QFETCH(int, seconds);
     QFETCH(QString, shown);
     Fixture fx;
     SpeedRound r(number, fx.bestTimes);
     fx.watch(r);
-    r.setTimerTexts(timer, shown);
-    r.lblBaghi().setText("0");
+    r.setClock(seconds, shown);
+    fx.leave(r, 0);
     QStringList handed;
     bool stoppedAtHandOver = false;
-    connect(&r, &SpeedRound::handOver, [&](const QString &t, const QString &s) {
-        handed << t << s;
+    connect(&r, &SpeedRound::handOver, [&](int t, const QString &s) {
+        handed << QString::number(t) << s;
         stoppedAtHandOver = !r.clock()->isActive() && !r.checkTimer()->isActive()
             && !r.pictureEnabled() && fx.sounds == QList<int>{103};
         r.close(); // the next board was played and closed; this one closes
     });
     r.checkComplete();
-    QCOMPARE(handed, (QStringList{timer, shown}));
+    QCOMPARE(handed, (QStringList{QString::number(seconds), shown}));
     QVERIFY(stoppedAtHandOver);
-    QCOMPARE(r.lblTimer().text(), timer);
+    QCOMPARE(r.secondsLeft(), seconds);
     QCOMPARE(r.message(), Message::None);
     QVERIFY(!r.messageShown());
     QVERIFY(!QFileInfo::exists(fx.speedPath()));
@@ -617,27 +674,27 @@ void TstBoardRound::speedHandOver()
 
 void TstBoardRound::speedEndOfRun_data()
 {
-    QTest::addColumn<QString>("timer");
+    QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("best"); // empty: no file
     QTest::addColumn<bool>("record");
     QTest::addColumn<QString>("storedT");
     QTest::addColumn<QString>("storedB");
     QTest::addColumn<int>("message");
-    QTest::newRow("record") << "37" << "30" << true << "37" << "37" << int(Message::Finished);
-    QTest::newRow("equal best is no record") << "37" << "37" << false << "37" << "37" << int(Message::Finished);
-    QTest::newRow("slower run keeps the best") << "12" << "30" << false << "12" << "30" << int(Message::Finished);
-    QTest::newRow("initial best 0") << "1" << "0" << true << "1" << "1" << int(Message::Finished);
-    QTest::newRow("no file: a record") << "20" << "" << true << "20" << "20" << int(Message::Finished);
-    QTest::newRow("broken best: a record") << "20" << "x1" << true << "20" << "20" << int(Message::Finished);
+    QTest::newRow("record") << 37 << "30" << true << "37" << "37" << int(Message::Finished);
+    QTest::newRow("equal best is no record") << 37 << "37" << false << "37" << "37" << int(Message::Finished);
+    QTest::newRow("slower run keeps the best") << 12 << "30" << false << "12" << "30" << int(Message::Finished);
+    QTest::newRow("initial best 0") << 1 << "0" << true << "1" << "1" << int(Message::Finished);
+    QTest::newRow("no file: a record") << 20 << "" << true << "20" << "20" << int(Message::Finished);
+    QTest::newRow("broken best: a record") << 20 << "x1" << true << "20" << "20" << int(Message::Finished);
     QTest::newRow("finished below zero, then time-up")
-        << "-3" << "10" << false << "-3" << "10" << int(Message::TimeUp);
+        << -3 << "10" << false << "-3" << "10" << int(Message::TimeUp);
     QTest::newRow("finished at zero over no best, then time-up")
-        << "0" << "" << true << "0" << "0" << int(Message::TimeUp);
+        << 0 << "" << true << "0" << "0" << int(Message::TimeUp);
 }
 
 void TstBoardRound::speedEndOfRun()
 {
-    QFETCH(QString, timer);
+    QFETCH(int, seconds);
     QFETCH(QString, best);
     QFETCH(bool, record);
     QFETCH(QString, storedT);
@@ -651,8 +708,8 @@ void TstBoardRound::speedEndOfRun()
     int records = 0;
     connect(&r, &SpeedRound::recordSet, [&] { ++records; });
     connect(&r, &SpeedRound::handOver, [] { QFAIL("board 5 hands over to nothing"); });
-    r.setTimerTexts(timer, "63");
-    r.lblBaghi().setText("0");
+    r.setClock(seconds, "63");
+    fx.leave(r, 0);
     r.checkComplete();
     QCOMPARE(records, record ? 1 : 0);
     QCOMPARE(fx.best("t"), storedT);
@@ -681,19 +738,24 @@ void TstBoardRound::roundStartsPlaying()
     QVERIFY(r.pictureEnabled());
     QVERIFY(!r.messageShown());
     QVERIFY(r.nextEnabled());
-    QCOMPARE(r.lblBaghi().text(), QStringLiteral("13"));
-    QCOMPARE(r.lblTimer2().text(), QStringLiteral("0"));
+    QCOMPARE(r.differencesLeft(), 13);
+    QCOMPARE(r.shownTime(), QStringLiteral("0"));
     // Board 4's zone 5 lies below the picture and never plays; zone 1 does.
     QVERIFY(!r.zoneEnabled(5) && !r.zoneVisible(5));
     QVERIFY(r.zoneEnabled(1) && r.zoneVisible(1));
-    // Bound texts are the round's state: a text set from outside is read.
-    PlainText timer("25"), shown(" 0 : 25"), left("2");
-    r.bindTexts(&timer, &shown, &left);
-    QCOMPARE(r.secondsLeft(), 25);
-    QCOMPARE(r.differencesLeft(), 2);
+    // Each number is signalled as it changes, and only then.
+    QList<int> seconds, left;
+    QStringList shown;
+    connect(&r, &BoardRound::secondsLeftChanged, [&](int s) { seconds << s; });
+    connect(&r, &BoardRound::differencesLeftChanged, [&](int n) { left << n; });
+    connect(&r, &BoardRound::shownTimeChanged, [&](const QString &t) { shown << t; });
+    r.setSecondsLeft(25);
+    r.find(1);
     r.wrongClick();
-    QCOMPARE(timer.text(), QStringLiteral("15"));
-    QCOMPARE(shown.text(), QStringLiteral(" 0 : 25"));
+    r.tick();
+    QCOMPARE(seconds, (QList<int>{25, 15, 14}));
+    QCOMPARE(left, QList<int>{12});
+    QCOMPARE(shown, QStringList{" 0 : 14"});
 }
 
 QTEST_GUILESS_MAIN(TstBoardRound)

@@ -37,11 +37,11 @@ QStringList tree(const QString &folder)
 // check. (Speed board 5 has one zone in play more than its count.)
 void solve(Board &b)
 {
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     for (int n : b.data().zonesInPlay())
-        if (LeadingInt(b.lblBaghi()->text()) > 0)
+        if (LeadingInt(lblBaghi(b)->text()) > 0)
             findZones(b, {n});
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     b.checkComplete();
 }
 
@@ -59,13 +59,13 @@ private slots:
 void TstFaultsBoards::progressDeletedThenSolvedSurvivesTheNextStart()
 {
     BoardFixture fx;
-    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("0")));
+    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("0")));
     {
         LevelBoard b1(fx.menu->context(), 1, fx.menu.get());
-        b1.lblTimer()->setText(QStringLiteral("150"));
-        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        b1.round().setSecondsLeft(150);
+        QVERIFY(QFile::remove(gameProgress().path()));
         solve(b1);
-        QVERIFY(b1.picMsg()->isVisibleTo(&b1));
+        QVERIFY(picMsg(b1)->isVisibleTo(&b1));
         QCOMPARE(field("t"), QStringLiteral("900"));
         QCOMPARE(field("l"), QStringLiteral("1"));
 
@@ -74,11 +74,11 @@ void TstFaultsBoards::progressDeletedThenSolvedSurvivesTheNextStart()
         QTimer::singleShot(0, [&] {
             auto *b2 = activeBoard<LevelBoard>();
             QVERIFY(b2);
-            board2Timer = b2->lblTimer()->text();
-            b2->timerMain()->stop();
-            b2->picToolbar()->clickAt(centreOf(b2->imgBack()));
+            board2Timer = lblTimer(*b2)->text();
+            timerMain(*b2)->stop();
+            picToolbar(*b2)->clickAt(centreOf(imgBack(*b2)));
         });
-        b1.picMsg()->clickAt(centreOf(b1.imgNext()));
+        picMsg(b1)->clickAt(centreOf(imgNext(b1)));
         QCOMPARE(board2Timer, QStringLiteral("150"));
     }
     QVERIFY(fx.rec->messages.isEmpty());
@@ -96,13 +96,13 @@ void TstFaultsBoards::progressDeletedThenSolvedSurvivesTheNextStart()
 void TstFaultsBoards::progressDeletedThenLeftSurvivesTheNextStart()
 {
     BoardFixture fx;
-    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
+    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
     {
         LevelBoard b(fx.menu->context(), 2, fx.menu.get());
-        b.timerMain()->stop();
-        b.lblTimer()->setText(QStringLiteral("77"));
-        QVERIFY(QFile::remove(datafiles::progressFilePath()));
-        b.picToolbar()->clickAt(centreOf(b.imgBack()));
+        timerMain(b)->stop();
+        b.round().setSecondsLeft(77);
+        QVERIFY(QFile::remove(gameProgress().path()));
+        picToolbar(b)->clickAt(centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
     }
     QVERIFY(fx.rec->messages.isEmpty());
@@ -117,9 +117,9 @@ void TstFaultsBoards::progressDeletedThenLeftSurvivesTheNextStart()
     for (int n = 2; n <= 5; ++n)
         QVERIFY(!fx.menu->findChild<QWidget *>(QStringLiteral("ImgLock%1").arg(n))->isHidden());
     LevelBoard again(fx.menu->context(), 1, fx.menu.get());
-    QCOMPARE(again.lblTimer()->text(), QStringLiteral("77"));
+    QCOMPARE(lblTimer(again)->text(), QStringLiteral("77"));
     // Solving it writes a number again.
-    again.lblTimer()->setText(QStringLiteral("70"));
+    again.round().setSecondsLeft(70);
     solve(again);
     QCOMPARE(field("l"), QStringLiteral("1"));
     QCOMPARE(field("t"), QStringLiteral("420"));
@@ -159,27 +159,27 @@ void TstFaultsBoards::folderThatCannotBeWritten()
     // from the full time, which then runs out.
     {
         LevelBoard b1(menu.context(), 1, &menu);
-        b1.lblTimer()->setText(QStringLiteral("300"));
+        b1.round().setSecondsLeft(300);
         solve(b1);
-        QVERIFY(b1.picMsg()->isVisibleTo(&b1));
-        QCOMPARE(b1.picMsg()->picture().toImage(), menu.picMsgOK().toImage());
-        QVERIFY(!b1.timerCheckComplete()->isActive());
+        QVERIFY(picMsg(b1)->isVisibleTo(&b1));
+        QCOMPARE(picMsg(b1)->picture().toImage(), menu.context().msgOK().toImage());
+        QVERIFY(!timerCheckComplete(b1)->isActive());
 
         bool timedOut = false;
         QString board2Timer;
         QTimer::singleShot(0, [&] {
             auto *b2 = activeBoard<LevelBoard>();
             QVERIFY(b2);
-            board2Timer = b2->lblTimer()->text();
-            b2->timerMain()->stop();
-            b2->lblTimer()->setText(QStringLiteral("1"));
+            board2Timer = lblTimer(*b2)->text();
+            timerMain(*b2)->stop();
+            b2->round().setSecondsLeft(1);
             b2->tickClock();
             b2->checkComplete();
-            timedOut = b2->picMsg()->isVisibleTo(b2)
-                && b2->picMsg()->picture().toImage() == menu.picMsgTimeUp().toImage();
-            b2->picMsg()->clickAt(centreOf(b2->imagBack()));
+            timedOut = picMsg(*b2)->isVisibleTo(b2)
+                && picMsg(*b2)->picture().toImage() == menu.context().msgTimeUp().toImage();
+            picMsg(*b2)->clickAt(centreOf(imagBack(*b2)));
         });
-        b1.picMsg()->clickAt(centreOf(b1.imgNext()));
+        picMsg(b1)->clickAt(centreOf(imgNext(b1)));
         QCOMPARE(board2Timer, QString::number(game::LevelTimeSeconds));
         QVERIFY(timedOut);
     }
@@ -188,22 +188,22 @@ void TstFaultsBoards::folderThatCannotBeWritten()
     // A board left with time on the clock.
     {
         LevelBoard b3(menu.context(), 3, &menu);
-        b3.timerMain()->stop();
+        timerMain(b3)->stop();
         b3.tickClock();
-        b3.picToolbar()->clickAt(centreOf(b3.imgBack()));
+        picToolbar(b3)->clickAt(centreOf(imgBack(b3)));
         QVERIFY(b3.isClosed());
     }
 
     // A finished speed run: the finish message and the record blink show.
     {
         SpeedBoard b5(menu.context(), 5, &menu);
-        b5.setTimerTexts(QStringLiteral("40"), QStringLiteral("60"));
+        b5.setClock(40, QStringLiteral("60"));
         solve(b5);
-        QVERIFY(b5.picMsg()->isVisibleTo(&b5));
-        QCOMPARE(b5.picMsg()->picture().toImage(), menu.picMsgFinish().toImage());
-        QVERIFY(b5.lblRecored()->isVisibleTo(&b5));
-        QVERIFY(b5.timerFlashRecord()->isActive());
-        b5.picToolbar()->clickAt(centreOf(b5.imgBack()));
+        QVERIFY(picMsg(b5)->isVisibleTo(&b5));
+        QCOMPARE(picMsg(b5)->picture().toImage(), menu.context().msgFinish().toImage());
+        QVERIFY(lblRecored(b5)->isVisibleTo(&b5));
+        QVERIFY(timerFlashRecord(b5)->isActive());
+        picToolbar(b5)->clickAt(centreOf(imgBack(b5)));
         QVERIFY(b5.isClosed());
     }
 

@@ -23,7 +23,7 @@ QPoint freeChangedPixel(const boards::Board &data)
 
 void setProgress(const QString &timeLeft, const QString &levelReached)
 {
-    QVERIFY(WriteProgressFile(timeLeft, levelReached));
+    QVERIFY(gameProgress().writeStored(timeLeft, levelReached));
 }
 
 // Shows the board over the whole screen, for clicks through the window
@@ -36,7 +36,7 @@ bool showOverTheScreen(LevelBoard &b, const BoardFixture &fx)
 }
 
 // The top-left pixel of the board's picture, in the board's window.
-QPoint pictureOrigin(LevelBoard &b) { return b.picMain()->pos() + b.picMain()->contentOrigin(); }
+QPoint pictureOrigin(LevelBoard &b) { return picMain(b)->pos() + picMain(b)->contentOrigin(); }
 
 } // namespace
 
@@ -73,47 +73,53 @@ void TstLevelBoard::layout()
     // Every named control is there, in its container.
     for (const char *name : {"picMsg", "imgClose", "ImgNext", "ImagBack", "PicToolbar", "imgBack",
                              "lblTimer2", "lblCaptinTime", "lblCaptionPoints", "lblBaghi",
-                             "picMain", "lblCopyRight", "lblTimer", "Image1", "Label1", "Label2",
-                             "TimerCheckComplete", "TimerMain", "img1", "ok1", "img11", "ok11"})
+                             "picMain", "lblCopyRight", "lblTimer", "Label1", "Label2",
+                             "TimerCheckComplete", "TimerMain", "ok1", "ok11"})
         QVERIFY2(b.findChild<QObject *>(QString::fromLatin1(name)), name);
-    QVERIFY(!b.findChild<QObject *>(QStringLiteral("Img0"))); // board 1 has no zone 0
+    QVERIFY(!zoneOutline(b, 0)); // board 1 has no zone 0
 
     // picMain and picMsg centred on a 1280 x 800 screen, in whole twips.
-    QCOMPARE(b.picMain()->size(), QSize(1003, 532));
-    QCOMPARE(b.picMain()->pos(), QPoint(twips::toPixels(2077), twips::toPixels(2010)));
-    QCOMPARE(b.picMsg()->size(), QSize(305, 188));
-    QCOMPARE(b.picMsg()->pos(), QPoint(twips::toPixels(7315), twips::toPixels(4590)));
-    QVERIFY(b.picMsg()->isHidden());
+    QCOMPARE(picMain(b)->size(), QSize(1003, 532));
+    QCOMPARE(picMain(b)->pos(), QPoint(twips::toPixels(2077), twips::toPixels(2010)));
+    QCOMPARE(picMsg(b)->size(), QSize(305, 188));
+    QCOMPARE(picMsg(b)->pos(), QPoint(twips::toPixels(7315), twips::toPixels(4590)));
+    QVERIFY(picMsg(b)->isHidden());
 
     // The toolbar across the top, its labels placed from the right edge.
-    QCOMPARE(b.picToolbar()->geometry(), QRect(0, 0, 1280, 81));
-    QCOMPARE(b.lblCaptinTime()->x(), twips::toPixels(19200 - 1600));
-    QCOMPARE(b.lblCaptionPoints()->x(), twips::toPixels(19200 - 1600));
-    QCOMPARE(b.lblTimer2()->x(), twips::toPixels(19200 - 3900));
-    QCOMPARE(b.lblBaghi()->x(), twips::toPixels(19200 - 3900));
-    QCOMPARE(b.lblCaptinTime()->text(), QStringLiteral(":زمان باقىمانده"));
-    QCOMPARE(b.lblCaptionPoints()->text(), QStringLiteral(":نقاط باقىمانده"));
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("7"));
+    QCOMPARE(picToolbar(b)->geometry(), QRect(0, 0, 1280, 81));
+    QCOMPARE(lblCaptinTime(b)->x(), twips::toPixels(19200 - 1600));
+    QCOMPARE(lblCaptionPoints(b)->x(), twips::toPixels(19200 - 1600));
+    QCOMPARE(lblTimer2(b)->x(), twips::toPixels(19200 - 3900));
+    QCOMPARE(lblBaghi(b)->x(), twips::toPixels(19200 - 3900));
+    QCOMPARE(lblCaptinTime(b)->text(), QStringLiteral(":زمان باقىمانده"));
+    QCOMPARE(lblCaptionPoints(b)->text(), QStringLiteral(":نقاط باقىمانده"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("7"));
 
     // The message box lies in front of the picture and the toolbar.
     const QObjectList kids = b.children();
-    QVERIFY(kids.indexOf(b.picMsg()) > kids.indexOf(b.picMain()));
-    QVERIFY(kids.indexOf(b.picMsg()) > kids.indexOf(b.picToolbar()));
+    QVERIFY(kids.indexOf(picMsg(b)) > kids.indexOf(picMain(b)));
+    QVERIFY(kids.indexOf(picMsg(b)) > kids.indexOf(picToolbar(b)));
 
     // Zones at their twips inside the picture's frame; outlines hidden.
-    QCOMPARE(b.zoneImage(1)->geometry(), QRect(632 + 1, 376 + 1, 41, 41));
-    QVERIFY(b.zoneOutline(4)->isHidden());
-    QCOMPARE(b.zoneOutline(4)->outlineRectPixels(), twips::toPixels(QRect(13150, 3320, 435, 315)).translated(1, 1));
-    QVERIFY(b.zoneImage(6)->isHidden() && !b.zoneImage(6)->isEnabled());
-    QCOMPARE(b.imagBack()->x(), twips::toPixels(1170));
-    QVERIFY(b.timerMain()->isActive() && b.timerMain()->interval() == 1000);
-    QVERIFY(b.timerCheckComplete()->isActive() && b.timerCheckComplete()->interval() == 10);
-    QCOMPARE(b.picToolbar()->picture().toImage(), fx.menu->picToolbar().toImage());
+    // Zone 1 takes the clicks on its 41 x 41 pixels from 632, 376 of the
+    // picture, and no pixel beside them.
+    const int zone1 = b.round().targetAt(QPoint(632, 376));
+    QVERIFY(zone1 >= 0);
+    QCOMPARE(b.round().targetAt(QPoint(672, 416)), zone1);
+    for (QPoint beside : {QPoint(631, 376), QPoint(632, 375), QPoint(673, 416), QPoint(672, 417)})
+        QVERIFY(b.round().targetAt(beside) != zone1);
+    QVERIFY(zoneOutline(b, 4)->isHidden());
+    QCOMPARE(zoneOutline(b, 4)->outlineRectPixels(), twips::toPixels(QRect(13150, 3320, 435, 315)).translated(1, 1));
+    QVERIFY(!b.round().zoneVisible(6) && !b.round().zoneEnabled(6));
+    QCOMPARE(imagBack(b)->x(), twips::toPixels(1170));
+    QVERIFY(timerMain(b)->isActive() && timerMain(b)->interval() == 1000);
+    QVERIFY(timerCheckComplete(b)->isActive() && timerCheckComplete(b)->interval() == 10);
+    QCOMPARE(picToolbar(b)->picture().toImage(), fx.menu->picToolbar().toImage());
 
     LevelBoard b5(fx.menu->context(), 5, fx.menu.get());
-    QVERIFY(!b5.imgNext());
-    QCOMPARE(b5.imagBack()->x(), twips::toPixels(2760));
-    QVERIFY(b5.findChild<QObject *>(QStringLiteral("Img0")));
+    QVERIFY(!imgNext(b5));
+    QCOMPARE(imagBack(b5)->x(), twips::toPixels(2760));
+    QVERIFY(zoneOutline(b5, 0));
 }
 
 void TstLevelBoard::loadReadsTheSharedCountdown_data()
@@ -136,14 +142,14 @@ void TstLevelBoard::loadReadsTheSharedCountdown()
     QFETCH(QString, shown);
     BoardFixture fx;
     if (timeLeft.isEmpty())
-        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        QVERIFY(QFile::remove(gameProgress().path()));
     else
         setProgress(timeLeft, QStringLiteral("0"));
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-    QCOMPARE(b.lblTimer()->text(), seconds);
-    QCOMPARE(b.lblTimer2()->text(), shown);
+    QCOMPARE(lblTimer(b)->text(), seconds);
+    QCOMPARE(lblTimer2(b)->text(), shown);
     // Opening a board writes nothing.
-    QCOMPARE(QFile::exists(datafiles::progressFilePath()), !timeLeft.isEmpty());
+    QCOMPARE(QFile::exists(gameProgress().path()), !timeLeft.isEmpty());
 }
 
 void TstLevelBoard::clockAndPenaltyKeepTheirQuirks()
@@ -151,25 +157,25 @@ void TstLevelBoard::clockAndPenaltyKeepTheirQuirks()
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     b.tickClock();
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("539"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 8 : 59"));
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("539"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 8 : 59"));
 
     // A wrong click with 25 seconds left: the time drops at once, the display
     // only at the next tick.
-    b.lblTimer()->setText(QStringLiteral("25"));
+    b.round().setSecondsLeft(25);
     b.tickClock(); // 24, shows " 0 : 24"
     const QPoint wrong = freeChangedPixel(b.data());
     QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(wrong); }), Outcome::Wrong);
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("14"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 24"));
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("14"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 0 : 24"));
     b.tickClock();
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 13"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 0 : 13"));
 
     // The clock itself has no lower bound.
-    b.lblTimer()->setText(QStringLiteral("0"));
+    b.round().setSecondsLeft(0);
     b.tickClock();
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("-1"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral("-1 :-1"));
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("-1"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral("-1 :-1"));
 }
 
 void TstLevelBoard::whichClickReachesWhichControl()
@@ -189,7 +195,7 @@ void TstLevelBoard::whichClickReachesWhichControl()
         {"left half", [&] { return pic({100, 100}); }, Outcome::Nothing},
         {"last column of the left half", [&] { return pic({499, 300}); }, Outcome::Nothing},
         {"out-of-play zone 6 on the left half", [&] { return pic(zoneCentre(b.data(), 6)); }, Outcome::Nothing},
-        {"lblCopyRight", [&] { return pic(b.lblCopyRight()->geometry().center() - QPoint(1, 1)); }, Outcome::Nothing},
+        {"lblCopyRight", [&] { return pic(lblCopyRight(b)->geometry().center() - QPoint(1, 1)); }, Outcome::Nothing},
         {"dividing line", [&] { return pic({500, 300}); }, Outcome::Wrong},
         {"dividing line, top row", [&] { return pic({500, 0}); }, Outcome::Wrong},
         {"last column of the picture", [&] { return pic({1000, 300}); }, Outcome::Wrong},
@@ -201,10 +207,10 @@ void TstLevelBoard::whichClickReachesWhichControl()
         {"frame's corner", [&] { return pic({1001, 530}); }, Outcome::Nothing},
         {"changed half away from the zones", [&] { return pic(freeChangedPixel(b.data())); }, Outcome::Wrong},
         {"toolbar away from the back arrow", [&] { return win({600, 40}); }, Outcome::Nothing},
-        {"toolbar time label", [&] { return win(b.lblTimer2()->geometry().center()); }, Outcome::Nothing},
-        {"toolbar caption", [&] { return win(b.lblCaptionPoints()->geometry().center()); }, Outcome::Nothing},
+        {"toolbar time label", [&] { return win(lblTimer2(b)->geometry().center()); }, Outcome::Nothing},
+        {"toolbar caption", [&] { return win(lblCaptionPoints(b)->geometry().center()); }, Outcome::Nothing},
         {"window background below the picture", [&] { return win({640, 790}); }, Outcome::Nothing},
-        {"hidden message box over the picture", [&] { return win(b.picMsg()->geometry().center()); }, Outcome::Wrong},
+        {"hidden message box over the picture", [&] { return win(picMsg(b)->geometry().center()); }, Outcome::Wrong},
     };
     (void)z4;
     for (const Case &c : cases) {
@@ -214,20 +220,20 @@ void TstLevelBoard::whichClickReachesWhichControl()
                                                          QString::fromLatin1(outcomeName(got)),
                                                          QString::fromLatin1(outcomeName(c.expected)))));
     }
-    QVERIFY(b.zoneOutline(1)->isVisible() || b.zoneOutline(1)->isVisibleTo(b.picMain()));
-    QVERIFY(!b.zoneImage(1)->isEnabled());
+    QVERIFY(zoneOutline(b, 1)->isVisible() || zoneOutline(b, 1)->isVisibleTo(picMain(b)));
+    QVERIFY(!b.round().zoneEnabled(1));
 
     // Solved: nothing on the picture acts any more, an unfound zone included.
     findZones(b, {3, 5, 7, 10, 11});
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     b.checkComplete();
-    QVERIFY(b.picMsg()->isVisible() || b.picMsg()->isVisibleTo(&b));
+    QVERIFY(picMsg(b)->isVisible() || picMsg(b)->isVisibleTo(&b));
     QCOMPARE(pic(freeChangedPixel(b.data())), Outcome::Nothing);
     QCOMPARE(pic({100, 100}), Outcome::Nothing);
     // imgClose hides the message; the board stays stopped.
-    b.picMsg()->clickAt(centreOf(b.imgClose()));
-    QVERIFY(b.picMsg()->isHidden());
-    QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
+    picMsg(b)->clickAt(centreOf(imgClose(b)));
+    QVERIFY(picMsg(b)->isHidden());
+    QVERIFY(!timerMain(b)->isActive() && !timerCheckComplete(b)->isActive());
     QCOMPARE(pic(freeChangedPixel(b.data())), Outcome::Nothing);
     QVERIFY(!b.isClosed());
 }
@@ -241,18 +247,18 @@ void TstLevelBoard::boardFiveZonesAndButtons()
     QCOMPARE(pic(zoneCentre(b.data(), 14)), Outcome::Nothing); // disabled, visible
     QCOMPARE(pic(zoneCentre(b.data(), 19)), Outcome::Nothing);
     QCOMPARE(pic(zoneCentre(b.data(), 15)), Outcome::Find);    // alike halves, still a find
-    QVERIFY(b.zoneOutline(15)->isVisibleTo(b.picMain()));
-    QVERIFY(b.zoneOutline(0)->isHidden() && b.zoneOutline(14)->isHidden() && b.zoneOutline(19)->isHidden());
+    QVERIFY(zoneOutline(b, 15)->isVisibleTo(picMain(b)));
+    QVERIFY(zoneOutline(b, 0)->isHidden() && zoneOutline(b, 14)->isHidden() && zoneOutline(b, 19)->isHidden());
     QCOMPARE(pic(QPoint(715 + 5, 276 + 6)), Outcome::Wrong);   // the difference no zone covers
-    QCOMPARE(b.zoneOutline(0)->form(), OutlineShape::Form::Oval);
+    QCOMPARE(zoneOutline(b, 0)->form(), OutlineShape::Form::Oval);
 
     // Any 14 finds solve it; the zone left over can no longer be found.
     findZones(b, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16});
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     b.checkComplete();
     QCOMPARE(pic(zoneCentre(b.data(), 18)), Outcome::Nothing);
-    QVERIFY(b.zoneOutline(18)->isHidden());
-    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgFinish().toImage());
+    QVERIFY(zoneOutline(b, 18)->isHidden());
+    QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgFinish().toImage());
 }
 
 void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
@@ -260,27 +266,27 @@ void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
     BoardFixture fx;
     setProgress(QStringLiteral("1800"), QStringLiteral("0"));
     LevelBoard b1(fx.menu->context(), 1, fx.menu.get());
-    b1.timerMain()->stop();
-    QCOMPARE(b1.lblTimer2()->text(), QStringLiteral(" 5 : 0"));
+    timerMain(b1)->stop();
+    QCOMPARE(lblTimer2(b1)->text(), QStringLiteral(" 5 : 0"));
 
     // Solved zone by zone; the count reaches 0 with the last one and not before.
     const std::vector<int> inPlay = b1.data().zonesInPlay();
     QCOMPARE(int(inPlay.size()), 7);
     for (std::size_t i = 0; i < inPlay.size(); ++i) {
         b1.checkComplete();
-        QVERIFY(b1.picMsg()->isHidden());
+        QVERIFY(picMsg(b1)->isHidden());
         QCOMPARE(observe(b1, *fx.rec, [&] { b1.clickPicture(zoneCentre(b1.data(), inPlay[i])); }),
                  Outcome::Find);
-        QVERIFY(b1.zoneOutline(inPlay[i])->isVisibleTo(b1.picMain()));
+        QVERIFY(zoneOutline(b1, inPlay[i])->isVisibleTo(picMain(b1)));
     }
-    QCOMPARE(b1.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b1)->text(), QStringLiteral("0"));
     fx.rec->playedSounds.clear();
     b1.checkComplete();
     QCOMPARE(fx.rec->playedSounds, QList<int>{103});
-    QVERIFY(b1.picMsg()->isVisibleTo(&b1));
-    QCOMPARE(b1.picMsg()->picture().toImage(), fx.menu->picMsgOK().toImage());
-    QVERIFY(!b1.picMain()->isEnabled());
-    QVERIFY(!b1.timerMain()->isActive() && !b1.timerCheckComplete()->isActive());
+    QVERIFY(picMsg(b1)->isVisibleTo(&b1));
+    QCOMPARE(picMsg(b1)->picture().toImage(), fx.menu->context().msgOK().toImage());
+    QVERIFY(!picMain(b1)->isEnabled());
+    QVERIFY(!timerMain(b1)->isActive() && !timerCheckComplete(b1)->isActive());
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1800"));
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
 
@@ -300,16 +306,16 @@ void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
         nextTransient = b2->windowHandle() ? b2->windowHandle()->transientParent() : nullptr;
         nextType = b2->windowType();
         board1ClosedFirst = b1.isClosed() && !b1.isVisible();
-        seenTimer = b2->lblTimer()->text();
-        seenShown = b2->lblTimer2()->text();
-        seenCount = b2->lblBaghi()->text();
+        seenTimer = lblTimer(*b2)->text();
+        seenShown = lblTimer2(*b2)->text();
+        seenCount = lblBaghi(*b2)->text();
         seenTimeInFile = BoardFixture::progressField("t");
         for (int n : b2->data().zonesInPlay())
-            outlinesHidden = outlinesHidden && b2->zoneOutline(n)->isHidden();
-        b2->timerMain()->stop();
-        b2->picToolbar()->clickAt(centreOf(b2->imgBack()));
+            outlinesHidden = outlinesHidden && zoneOutline(*b2, n)->isHidden();
+        timerMain(*b2)->stop();
+        picToolbar(*b2)->clickAt(centreOf(imgBack(*b2)));
     });
-    b1.picMsg()->clickAt(centreOf(b1.imgNext()));
+    picMsg(b1)->clickAt(centreOf(imgNext(b1)));
     QCOMPARE(seenNumber, 2);
     // Opened by Next: no owner, and no taskbar entry either.
     QCOMPARE(nextOwner, nullptr);
@@ -330,21 +336,21 @@ void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
     BoardFixture fx;
     setProgress(QStringLiteral("30"), QStringLiteral("3")); // 5 seconds left
     LevelBoard b(fx.menu->context(), 2, fx.menu.get());
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 5"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 0 : 5"));
     fx.rec->playedSounds.clear();
     // The completion check runs while the red flash shows: the board has
     // timed out by the time the wrong click returns.
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     b.clickPicture(freeChangedPixel(b.data()));
     QCOMPARE(fx.rec->playedSounds, QList<int>{102}); // no sound at time-up
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("0"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 0 : 5")); // last shown time stays
-    QVERIFY(b.picMsg()->isVisibleTo(&b));
-    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
-    QVERIFY(!b.picMain()->isEnabled());
-    QVERIFY(!b.imgNext()->isEnabled());
-    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
-    QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("0"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 0 : 5")); // last shown time stays
+    QVERIFY(picMsg(b)->isVisibleTo(&b));
+    QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgTimeUp().toImage());
+    QVERIFY(!picMain(b)->isEnabled());
+    QVERIFY(!imgNext(b)->isEnabled());
+    QCOMPARE(imagBack(b)->x(), twips::toPixels(2800));
+    QVERIFY(!timerMain(b)->isActive() && !timerCheckComplete(b)->isActive());
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3240"));
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
 
@@ -357,8 +363,8 @@ void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
     // close stores nothing.
     const QByteArray before = BoardFixture::progressBytes();
     QTest::qWait(1100); // a rewrite would carry a new stamp
-    QCOMPARE(b.picMsg()->controlAt(centreOf(b.imgNext())), b.imagBack());
-    b.clickAtWindow(b.picMsg()->pos() + centreOf(b.imgNext()));
+    QCOMPARE(picMsg(b)->controlAt(centreOf(imgNext(b))), imagBack(b));
+    b.clickAtWindow(picMsg(b)->pos() + centreOf(imgNext(b)));
     QVERIFY(b.isClosed());
     QCOMPARE(BoardFixture::progressBytes(), before);
 }
@@ -368,16 +374,16 @@ void TstLevelBoard::solvedAndTimedOutInOneTickEndsTimedOut()
     BoardFixture fx;
     setProgress(QStringLiteral("600"), QStringLiteral("1"));
     LevelBoard b(fx.menu->context(), 2, fx.menu.get());
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     findZones(b, b.data().zonesInPlay());
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
-    b.lblTimer()->setText(QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
+    b.round().setSecondsLeft(0);
     fx.rec->playedSounds.clear();
     b.checkComplete();
     QCOMPARE(fx.rec->playedSounds, QList<int>{103}); // the solved branch ran first
-    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
-    QVERIFY(!b.imgNext()->isEnabled());
-    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
+    QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgTimeUp().toImage());
+    QVERIFY(!imgNext(b)->isEnabled());
+    QCOMPARE(imagBack(b)->x(), twips::toPixels(2800));
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3240"));
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
 }
@@ -387,15 +393,15 @@ void TstLevelBoard::replayedBoardWritesOnlyOnClose()
     BoardFixture fx;
     setProgress(QStringLiteral("1200"), QStringLiteral("3"));
     LevelBoard b(fx.menu->context(), 2, fx.menu.get());
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     findZones(b, b.data().zonesInPlay());
     const QByteArray before = BoardFixture::progressBytes();
     QTest::qWait(1100);
-    b.lblTimer()->setText(QStringLiteral("150"));
+    b.round().setSecondsLeft(150);
     b.checkComplete();
-    QVERIFY(b.picMsg()->isVisibleTo(&b));
+    QVERIFY(picMsg(b)->isVisibleTo(&b));
     QCOMPARE(BoardFixture::progressBytes(), before);
-    b.picMsg()->clickAt(centreOf(b.imagBack()));
+    picMsg(b)->clickAt(centreOf(imagBack(b)));
     QVERIFY(b.isClosed());
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("900"));
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("3"));
@@ -407,18 +413,18 @@ void TstLevelBoard::boardLeftInPlayKeepsTimeAndDropsFinds()
     setProgress(QStringLiteral("3240"), QStringLiteral("2"));
     {
         LevelBoard b(fx.menu->context(), 3, fx.menu.get());
-        b.timerMain()->stop();
+        timerMain(b)->stop();
         findZones(b, {0, 1});
-        b.lblTimer()->setText(QStringLiteral("200"));
-        b.picToolbar()->clickAt(centreOf(b.imgBack()));
+        b.round().setSecondsLeft(200);
+        picToolbar(b)->clickAt(centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
     }
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("1200"));
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("2"));
     LevelBoard again(fx.menu->context(), 3, fx.menu.get());
-    QCOMPARE(again.lblBaghi()->text(), QStringLiteral("11"));
-    QVERIFY(again.zoneOutline(0)->isHidden() && again.zoneImage(0)->isEnabled());
-    QCOMPARE(again.lblTimer()->text(), QStringLiteral("200"));
+    QCOMPARE(lblBaghi(again)->text(), QStringLiteral("11"));
+    QVERIFY(zoneOutline(again, 0)->isHidden() && again.round().zoneEnabled(0));
+    QCOMPARE(lblTimer(again)->text(), QStringLiteral("200"));
 }
 
 void TstLevelBoard::progressFileDeletedWhileBoardOpen()
@@ -426,9 +432,9 @@ void TstLevelBoard::progressFileDeletedWhileBoardOpen()
     BoardFixture fx;
     {
         LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-        b.timerMain()->stop();
-        b.lblTimer()->setText(QStringLiteral("100"));
-        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        timerMain(b)->stop();
+        b.round().setSecondsLeft(100);
+        QVERIFY(QFile::remove(gameProgress().path()));
         findZones(b, b.data().zonesInPlay());
         b.checkComplete();
         QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("600"));
@@ -436,13 +442,13 @@ void TstLevelBoard::progressFileDeletedWhileBoardOpen()
     }
     {
         LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-        b.timerMain()->stop();
-        QVERIFY(QFile::remove(datafiles::progressFilePath()));
-        b.picToolbar()->clickAt(centreOf(b.imgBack()));
+        timerMain(b)->stop();
+        QVERIFY(QFile::remove(gameProgress().path()));
+        picToolbar(b)->clickAt(centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
         QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("600"));
         // The error text itself is stored as the level reached.
-        const QString whole = datafiles::readWholeFile(datafiles::progressFilePath());
+        const QString whole = datafiles::readWholeFile(gameProgress().path());
         QCOMPARE(GetTagValue(1, whole, QStringLiteral("<l>"), QStringLiteral("</l>")),
                  EncodeField(codec::kDecryptError));
     }
@@ -468,15 +474,15 @@ void TstLevelBoard::boardFiveSolvedBringsTheMenuToCompletion()
         LevelBoard *b = activeBoard<LevelBoard>();
         QVERIFY(b);
         QCOMPARE(b->number(), 5);
-        b->timerMain()->stop();
+        timerMain(*b)->stop();
         findZones(*b, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16});
         b->checkComplete();
         QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("5"));
         played = true;
         if (button == QLatin1String("ImagBack"))
-            b->picMsg()->clickAt(centreOf(b->imagBack()));
+            picMsg(*b)->clickAt(centreOf(imagBack(*b)));
         else
-            b->picToolbar()->clickAt(centreOf(b->imgBack()));
+            picToolbar(*b)->clickAt(centreOf(imgBack(*b)));
         QVERIFY(b->isClosed());
         QVERIFY(fx.menu->isVisible());
     });
@@ -492,12 +498,12 @@ void TstLevelBoard::boardFiveTimedOutLeavesOnlyLevelOne()
     BoardFixture fx;
     setProgress(QStringLiteral("3000"), QStringLiteral("4"));
     LevelBoard b(fx.menu->context(), 5, fx.menu.get());
-    b.lblTimer()->setText(QStringLiteral("0"));
+    b.round().setSecondsLeft(0);
     b.checkComplete();
-    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800)); // from 2760
+    QCOMPARE(imagBack(b)->x(), twips::toPixels(2800)); // from 2760
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
     // The click on the drawn button reaches ImagBack; the menu is not shown.
-    b.picMsg()->clickAt(centreOf(b.imagBack()));
+    picMsg(b)->clickAt(centreOf(imagBack(b)));
     QVERIFY(b.isClosed());
     QVERIFY(!fx.menu->isVisible());
     QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("3240"));
@@ -510,16 +516,16 @@ void TstLevelBoard::closeHandlerRunsOnce()
     QTimer::singleShot(0, [&] {
         LevelBoard *b = activeBoard<LevelBoard>();
         QVERIFY(b);
-        b->timerMain()->stop();
-        b->lblTimer()->setText(QStringLiteral("50"));
+        timerMain(*b)->stop();
+        b->round().setSecondsLeft(50);
         b->close(); // the window system's close
         // A close after the close does not save again.
-        QVERIFY(QFile::remove(datafiles::progressFilePath()));
+        QVERIFY(QFile::remove(gameProgress().path()));
         b->close();
-        b->picToolbar()->clickAt(centreOf(b->imgBack()));
+        picToolbar(*b)->clickAt(centreOf(imgBack(*b)));
     });
     fx.menu->openLevel(1);
-    QVERIFY(!QFile::exists(datafiles::progressFilePath()));
+    QVERIFY(!QFile::exists(gameProgress().path()));
 }
 
 void TstLevelBoard::mouseThroughTheWindowSystem()
@@ -528,7 +534,7 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     QVERIFY(showOverTheScreen(b, fx));
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     QWindow *window = b.windowHandle();
     auto clickWindow = [&](QPoint p) { QTest::mouseClick(window, Qt::LeftButton, {}, p); };
     const QPoint origin = pictureOrigin(b);
@@ -537,7 +543,7 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(QPoint(600, 40)); }), Outcome::Nothing);
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 3)); }), Outcome::Wrong);
 
-    b.lblTimer()->setText(QStringLiteral("0"));
+    b.round().setSecondsLeft(0);
     b.checkComplete();
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
     // Pressed on the frame and released on the picture: no click either.
@@ -547,10 +553,10 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
              }),
              Outcome::Nothing);
 
-    b.lblTimer()->setText(QStringLiteral("0"));
+    b.round().setSecondsLeft(0);
     b.checkComplete();
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
-    clickWindow(b.picMsg()->pos() + centreOf(b.imgNext()));
+    clickWindow(picMsg(b)->pos() + centreOf(imgNext(b)));
     QVERIFY(b.isClosed());
 }
 
@@ -601,7 +607,7 @@ void TstLevelBoard::doubleClickIsOneClick()
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     QVERIFY(showOverTheScreen(b, fx));
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     QWindow *window = b.windowHandle();
     auto doubleClick = [&](QPoint p) { QTest::mouseDClick(window, Qt::LeftButton, {}, p); };
     const QPoint origin = pictureOrigin(b);
@@ -613,7 +619,7 @@ void TstLevelBoard::doubleClickIsOneClick()
     QCOMPARE(observe(b, *fx.rec, [&] { QTest::mouseClick(window, Qt::LeftButton, {}, origin + zoneCentre(b.data(), 4)); }),
              Outcome::Find);
     // On the toolbar's back arrow the board closes once.
-    doubleClick(centreOf(b.imgBack()));
+    doubleClick(centreOf(imgBack(b)));
     QVERIFY(b.isClosed());
 }
 
@@ -625,20 +631,19 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
     const bool shots = !shotsFolder("MQ_BOARD_SHOTS").isEmpty();
     for (int n = 1; n <= 5; ++n) {
         LevelBoard b(fx.menu->context(), n, fx.menu.get());
-        b.timerMain()->stop();
-        b.timerCheckComplete()->stop();
-        const bool hasPicture = !b.picMain()->picture().isNull();
+        timerMain(b)->stop();
+        timerCheckComplete(b)->stop();
+        const bool hasPicture = !picMain(b)->picture().isNull();
         for (int z : b.data().zonesInPlay())
             b.clickPicture(zoneCentre(b.data(), z));
         for (int z : b.data().zonesInPlay()) {
-            QVERIFY(b.zoneOutline(z)->isVisibleTo(b.picMain()));
-            QVERIFY(QRect(QPoint(0, 0), b.picMain()->size()).intersects(b.zoneOutline(z)->geometry()));
+            QVERIFY(zoneOutline(b, z)->isVisibleTo(picMain(b)));
+            QVERIFY(QRect(QPoint(0, 0), picMain(b)->size()).intersects(zoneOutline(b, z)->geometry()));
         }
         if (shots) {
             b.resize(fx.rec->services.screenPixels);
-            saveShot(*b.picMain(), QStringLiteral("level%1.png").arg(n), "MQ_BOARD_SHOTS");
-            b.lblBaghi()->setText(QStringLiteral("0"));
-            b.checkComplete();
+            saveShot(*picMain(b), QStringLiteral("level%1.png").arg(n), "MQ_BOARD_SHOTS");
+            b.checkComplete(); // boards 1 to 4 show their message; board 5 is one find past its count
             saveShot(b, QStringLiteral("level%1-window.png").arg(n), "MQ_BOARD_SHOTS");
         }
         QVERIFY2(hasPicture, "the board has no picture");

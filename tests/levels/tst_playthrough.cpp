@@ -61,21 +61,21 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
 {
     const Stage &stage = kStages[b.number() - 1];
     // The countdown that the board before stored, and nothing found yet.
-    QCOMPARE(b.lblTimer()->text(), stage.seconds);
-    QCOMPARE(b.lblTimer2()->text(), stage.shown);
-    QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
-    QVERIFY(b.picMsg()->isHidden());
+    QCOMPARE(lblTimer(b)->text(), stage.seconds);
+    QCOMPARE(lblTimer2(b)->text(), stage.shown);
+    QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count));
+    QVERIFY(picMsg(b)->isHidden());
     QCOMPARE(b.parentWidget(), b.number() == 1 ? static_cast<QWidget *>(&fx.menu()) : nullptr);
     QCOMPARE(visibleBoards(), 1); // one board loaded at a time
     connect(&b, &Board::closed, this, [this, n = b.number()] { m_closedOrder << n; });
 
     // The clock is the player's to advance, one tick at a time.
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     for (int i = 0; i < stage.ticks; ++i)
         b.tickClock();
     const int left = stage.seconds.toInt() - stage.ticks;
-    QCOMPARE(b.lblTimer()->text(), QString::number(left));
-    QCOMPARE(b.lblTimer2()->text(), CountdownText(QString::number(left)));
+    QCOMPARE(lblTimer(b)->text(), QString::number(left));
+    QCOMPARE(lblTimer2(b)->text(), CountdownText(left));
 
     // Board 5 counts 14 of its 15 zones in play: any 14 solve it.
     std::vector<int> zones = b.data().zonesInPlay();
@@ -83,20 +83,20 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
     zones.resize(std::size_t(b.data().count));
     fx.rec.playedSounds.clear();
     for (int n : zones) {
-        leftClick(b.picMain(), zonePoint(b, n));
-        QVERIFY2(b.zoneOutline(n)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(n)));
+        leftClick(::picMain(b), zonePoint(b, n));
+        QVERIFY2(zoneOutline(b, n)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(n)));
     }
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     QCOMPARE(fx.rec.playedSounds, QList<int>(zones.size(), 101));
 
     // The completion check's own timer notices the last find.
-    QTRY_VERIFY(b.picMsg()->isVisible());
-    QCOMPARE(b.picMsg()->picture().toImage(),
-             (b.number() < 5 ? fx.menu().picMsgOK() : fx.menu().picMsgFinish()).toImage());
+    QTRY_VERIFY(picMsg(b)->isVisible());
+    QCOMPARE(picMsg(b)->picture().toImage(),
+             (b.number() < 5 ? fx.menu().context().msgOK() : fx.menu().context().msgFinish()).toImage());
     QCOMPARE(fx.rec.playedSounds.last(), 103);
-    QVERIFY(!b.picMain()->isEnabled());
-    QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
-    QCOMPARE(b.lblTimer()->text(), QString::number(left));
+    QVERIFY(!::picMain(b)->isEnabled());
+    QVERIFY(!timerMain(b)->isActive() && !timerCheckComplete(b)->isActive());
+    QCOMPARE(lblTimer(b)->text(), QString::number(left));
     QCOMPARE(BoardFixture::progressField("l"), QString::number(b.number()));
     QCOMPARE(BoardFixture::progressField("t"), QString::number(left * 6));
     m_played << QString::number(b.number());
@@ -104,12 +104,12 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
 
     // A click beside the last find now does nothing: the picture is off.
     fx.rec.playedSounds.clear();
-    leftClick(b.picMain(), zonePoint(b, zones.front()) + QPoint(0, 1));
+    leftClick(::picMain(b), zonePoint(b, zones.front()) + QPoint(0, 1));
     QVERIFY(fx.rec.playedSounds.isEmpty());
-    QCOMPARE(b.lblTimer()->text(), QString::number(left));
+    QCOMPARE(lblTimer(b)->text(), QString::number(left));
 
     if (b.number() == 5) {
-        leftClick(b.picMsg(), centreOf(b.imagBack()));
+        leftClick(picMsg(b), centreOf(imagBack(b)));
         QVERIFY(b.isClosed());
         QVERIFY(!b.isVisible());
         QVERIFY(fx.menu().isVisible());
@@ -128,7 +128,7 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
         QCOMPARE(BoardFixture::progressField("l"), QString::number(nb.number() - 1));
         playStage(nb, fx);
     });
-    leftClick(b.picMsg(), centreOf(b.imgNext()));
+    leftClick(picMsg(b), centreOf(imgNext(b)));
     QVERIFY(nextOpened);
     QVERIFY(b.isClosed());
 }
@@ -186,15 +186,15 @@ void TstPlaythrough::allFiveLevelsFromTheMenu()
     bool replayed = false;
     whenBoardShows<LevelBoard>(3, [&](LevelBoard &b) {
         replayed = true;
-        QCOMPARE(b.lblTimer()->text(), QStringLiteral("525"));
-        QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 8 : 45"));
-        QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
-        b.timerMain()->stop();
+        QCOMPARE(lblTimer(b)->text(), QStringLiteral("525"));
+        QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 8 : 45"));
+        QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count));
+        timerMain(b)->stop();
         b.tickClock();
         const std::vector<int> zones = b.data().zonesInPlay();
-        leftClick(b.picMain(), zonePoint(b, zones.front()));
-        QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count - 1));
-        leftClick(b.picToolbar(), centreOf(b.imgBack()));
+        leftClick(::picMain(b), zonePoint(b, zones.front()));
+        QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count - 1));
+        leftClick(picToolbar(b), centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
     });
     leftClick(picMain, fx.centreOf(QStringLiteral("ImgLevel3")));

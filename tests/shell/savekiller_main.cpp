@@ -4,12 +4,13 @@
 //     and prints each value on its own line once its save has returned; the
 //     tests stop it at random moments, or check the file while it saves.
 //   savekiller <folder> --past-size-limit
-//     sets the program up as the game does, then saves once with no room
-//     left under the file-size limit and prints "saved" or "not saved".
+//     passes over the file-size limit as the game does at its start, then
+//     saves once with no room left under that limit and prints "saved" or
+//     "not saved".
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
-#include "windows/shell/FrmMain.h"
 
 #include <QApplication>
 
@@ -26,15 +27,17 @@ int saveOncePastSizeLimit(int argc, char *argv[])
     // Whatever this process inherited, the set-up alone decides.
     std::signal(SIGXFSZ, SIG_DFL);
     QApplication app(argc, argv);
-    initialiseGame();
-    platform::services().programFolder = QString::fromLocal8Bit(argv[1]);
+    platform::passOverFileSizeLimit();
+    platform::Services s;
+    s.programFolder = QString::fromLocal8Bit(argv[1]);
+    platform::install(s);
 
     rlimit limit{};
     getrlimit(RLIMIT_FSIZE, &limit);
     limit.rlim_cur = 0;
     if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
         return 2;
-    const bool saved = WriteProgressFile(QStringLiteral("600"), QStringLiteral("4"));
+    const bool saved = gameProgress().writeStored(QStringLiteral("600"), QStringLiteral("4"));
     std::printf("%s\n", saved ? "saved" : "not saved");
     std::fflush(stdout);
     return 0;
@@ -57,7 +60,7 @@ int main(int argc, char *argv[])
     platform::install(s);
 
     for (long long value = std::atoll(argv[2]);; ++value) {
-        if (!WriteProgressFile(QString::number(value), QStringLiteral("2")))
+        if (!gameProgress().writeStored(QString::number(value), QStringLiteral("2")))
             return 1;
         std::printf("%lld\n", value);
         std::fflush(stdout);

@@ -1,7 +1,7 @@
 #include "NonRegularFiles.h"
 #include "TestFiles.h"
 
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
@@ -177,16 +177,16 @@ void TestDataFiles::stampUsesOffsetInForceAtThatInstant()
 void TestDataFiles::readDataFieldNeverCreatesTheFile()
 {
     const QString path = progressPath();
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), codec::kDecryptError);
-    QCOMPARE(LeadingNumber(ReadDataField(path, "<l>", "</l>")), 0.0);
+    QCOMPARE(storedField(path, QStringLiteral("l")), codec::kDecryptError);
+    QCOMPARE(LeadingNumber(storedField(path, QStringLiteral("l"))), 0.0);
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestDataFiles::freshProgressFileIsByteExact()
 {
-    QCOMPARE(datafiles::progressFilePath(), progressPath());
-    QVERIFY(ResetProgress());
+    QCOMPARE(gameProgress().path(), progressPath());
+    QVERIFY(gameProgress().reset());
 
     const QByteArray bytes = fileBytes(progressPath());
     QVERIFY(bytes.endsWith("\r\n"));
@@ -205,9 +205,9 @@ void TestDataFiles::freshProgressFileIsByteExact()
     QVERIFY(lines[4].startsWith("<LOCK>") && lines[4].endsWith("</LOCK>\r"));
     QVERIFY(DecodeField(QString::fromLatin1(lines[4].mid(6, lines[4].size() - 14))) != codec::kDecryptError);
 
-    QCOMPARE(ReadDataField(progressPath(), "<t>", "</t>"), QStringLiteral("3240"));
-    QCOMPARE(ReadDataField(progressPath(), "<l>", "</l>"), QStringLiteral("0"));
-    const QString stamp = ReadDataField(progressPath(), "<d>", "</d>");
+    QCOMPARE(storedField(progressPath(), QStringLiteral("t")), QStringLiteral("3240"));
+    QCOMPARE(storedField(progressPath(), QStringLiteral("l")), QStringLiteral("0"));
+    const QString stamp = storedField(progressPath(), QStringLiteral("d"));
     QCOMPARE(stamp, datafiles::fileTimeStamp(progressPath()));
     QVERIFY(CheckFileStamp(progressPath()));
 }
@@ -220,8 +220,8 @@ void TestDataFiles::writeRoundTripsPersianAndKeepsFiveLines()
     QVERIFY(datafiles::writeDataFile(path, "t", persian, "b", "45"));
     QVERIFY(datafiles::writeDataFile(path, "t", "37", "b", persian));
     QCOMPARE(fileBytes(path).count("\r\n"), 5);
-    QCOMPARE(ReadDataField(path, "<t>", "</t>"), QStringLiteral("37"));
-    QCOMPARE(ReadDataField(path, "<b>", "</b>"), persian);
+    QCOMPARE(storedField(path, QStringLiteral("t")), QStringLiteral("37"));
+    QCOMPARE(storedField(path, QStringLiteral("b")), persian);
     QVERIFY(CheckFileStamp(path));
 }
 
@@ -236,15 +236,15 @@ void TestDataFiles::writeAcrossSecondTurnPassesCheck()
     guard.start();
     while (!crossed && guard.elapsed() < 5000) {
         const qint64 before = QDateTime::currentSecsSinceEpoch();
-        QVERIFY(WriteProgressFile(bulky, "1"));
+        QVERIFY(gameProgress().writeStored(bulky, "1"));
         crossed = QDateTime::currentSecsSinceEpoch() != before;
     }
     QVERIFY(crossed);
     const QDateTime modified = QFileInfo(path).lastModified();
     QCOMPARE(modified.time().msec(), 0); // the time was set, not left by the last write
-    QCOMPARE(ReadDataField(path, "<d>", "</d>"), datafiles::FileStamp(modified));
+    QCOMPARE(storedField(path, QStringLiteral("d")), datafiles::FileStamp(modified));
     QVERIFY(CheckFileStamp(path));
-    QCOMPARE(ReadDataField(path, "<t>", "</t>"), bulky);
+    QCOMPARE(storedField(path, QStringLiteral("t")), bulky);
 }
 
 void TestDataFiles::changedFileIsDeletedAndRecreated_data()
@@ -260,7 +260,7 @@ void TestDataFiles::changedFileIsDeletedAndRecreated()
 {
     QFETCH(QString, change);
     const QString path = progressPath();
-    QVERIFY(WriteProgressFile("1200", "3"));
+    QVERIFY(gameProgress().writeStored("1200", "3"));
     const QDateTime modified = QFileInfo(path).lastModified();
 
     if (change.startsWith("time")) {
@@ -280,9 +280,9 @@ void TestDataFiles::changedFileIsDeletedAndRecreated()
     QVERIFY(!QFileInfo::exists(path));
 
     // The next start finds no file and creates a fresh one.
-    QVERIFY(ResetProgress());
-    QCOMPARE(ReadDataField(path, "<t>", "</t>"), QStringLiteral("3240"));
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("0"));
+    QVERIFY(gameProgress().reset());
+    QCOMPARE(storedField(path, QStringLiteral("t")), QStringLiteral("3240"));
+    QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("0"));
     QVERIFY(CheckFileStamp(path));
 }
 
@@ -355,10 +355,10 @@ void TestDataFiles::timeZoneChangeKeepsTheFile()
     const QString path = progressPath();
 
     useTimeZone(writtenIn.constData());
-    QVERIFY(WriteProgressFile("1200", "3"));
+    QVERIFY(gameProgress().writeStored("1200", "3"));
     if (touchSecs != 0)
         QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(touchSecs)));
-    const QString stored = ReadDataField(path, "<d>", "</d>");
+    const QString stored = storedField(path, QStringLiteral("d"));
 
     useTimeZone(checkedIn.constData());
     if (writtenIn != checkedIn)
@@ -366,10 +366,10 @@ void TestDataFiles::timeZoneChangeKeepsTheFile()
     QCOMPARE(CheckFileStamp(path), passes);
     QCOMPARE(QFileInfo::exists(path), passes);
     if (passes) {
-        QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("3"));
+        QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("3"));
         // Saved again in the new zone, the file holds that zone's stamp.
-        QVERIFY(WriteProgressFile("1100", "3"));
-        QCOMPARE(ReadDataField(path, "<d>", "</d>"), datafiles::fileTimeStamp(path));
+        QVERIFY(gameProgress().writeStored("1100", "3"));
+        QCOMPARE(storedField(path, QStringLiteral("d")), datafiles::fileTimeStamp(path));
         useTimeZone(writtenIn.constData());
         QVERIFY(CheckFileStamp(path));
     }
@@ -385,7 +385,7 @@ void TestDataFiles::missingOrUnreadableFilePassesCheck()
     QVERIFY(QDir(m_dir->path()).mkdir("SaveGame5.sav"));
     QVERIFY(CheckFileStamp(progressPath()));
     QVERIFY(QFileInfo(progressPath()).isDir());
-    QCOMPARE(ReadDataField(progressPath(), "<l>", "</l>"), codec::kDecryptError);
+    QCOMPARE(storedField(progressPath(), QStringLiteral("l")), codec::kDecryptError);
 }
 
 // A pipe, socket, device or folder at a data file's path is read as a file
@@ -423,9 +423,9 @@ void TestDataFiles::onlyRegularFilesAreRead()
     QElapsedTimer clock;
     clock.start();
     const bool passed = CheckFileStamp(path);
-    const QString level = ReadDataField(path, "<l>", "</l>");
+    const QString level = storedField(path, QStringLiteral("l"));
     const QString stamp = datafiles::fileTimeStamp(path);
-    const bool saved = ResetProgress();
+    const bool saved = gameProgress().reset();
     const qint64 elapsed = clock.elapsed();
     done = true;
     unblocker.join();
@@ -454,7 +454,7 @@ void TestDataFiles::fileUpToTheBoundIsRead()
     QFETCH(qint64, size);
     QFETCH(bool, readable);
     const QString path = progressPath();
-    QVERIFY(WriteProgressFile("1200", "3"));
+    QVERIFY(gameProgress().writeStored("1200", "3"));
     const QDateTime modified = QFileInfo(path).lastModified();
     QByteArray bytes = fileBytes(path);
     bytes.append(QByteArray(size - bytes.size(), ' '));
@@ -462,12 +462,12 @@ void TestDataFiles::fileUpToTheBoundIsRead()
     QVERIFY(setModified(path, modified));
     QCOMPARE(QFileInfo(path).size(), size);
 
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), readable ? QStringLiteral("3") : codec::kDecryptError);
+    QCOMPARE(storedField(path, QStringLiteral("l")), readable ? QStringLiteral("3") : codec::kDecryptError);
     QVERIFY(CheckFileStamp(path));
     QCOMPARE(QFileInfo(path).size(), size); // neither deleted nor changed
 
-    QVERIFY(WriteProgressFile("600", "4"));
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("4"));
+    QVERIFY(gameProgress().writeStored("600", "4"));
+    QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("4"));
     QVERIFY(CheckFileStamp(path));
 }
 
@@ -475,7 +475,7 @@ void TestDataFiles::oversizedFileIsNeverReadIntoMemory()
 {
     // A sparse file of 300 MB whose first lines are a whole progress file.
     const QString path = progressPath();
-    QVERIFY(WriteProgressFile("1200", "3"));
+    QVERIFY(gameProgress().writeStored("1200", "3"));
     const QDateTime modified = QFileInfo(path).lastModified();
     {
         QFile f(path);
@@ -486,7 +486,7 @@ void TestDataFiles::oversizedFileIsNeverReadIntoMemory()
 
     const long before = peakMemoryKb();
     QCOMPARE(datafiles::readWholeFile(path), QString());
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), codec::kDecryptError);
+    QCOMPARE(storedField(path, QStringLiteral("l")), codec::kDecryptError);
     QVERIFY(CheckFileStamp(path));
     const long grown = peakMemoryKb() - before;
     QVERIFY2(grown < 32 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 KB").arg(grown)));
@@ -507,7 +507,7 @@ void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
 {
     QFETCH(bool, folderWritable);
     const QString path = progressPath();
-    QVERIFY(WriteProgressFile("1200", "3"));
+    QVERIFY(gameProgress().writeStored("1200", "3"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     if (!folderWritable)
         QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -524,8 +524,8 @@ void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
             QSKIP("file permissions do not bind here");
         }
         passed = CheckFileStamp(path);
-        level = ReadDataField(path, "<l>", "</l>");
-        saved = WriteProgressFile("600", "4");
+        level = storedField(path, QStringLiteral("l"));
+        saved = gameProgress().writeStored("600", "4");
     }
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -534,7 +534,7 @@ void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(saved, folderWritable);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), folderWritable ? QStringLiteral("4") : QStringLiteral("3"));
+    QCOMPARE(storedField(path, QStringLiteral("l")), folderWritable ? QStringLiteral("4") : QStringLiteral("3"));
     QVERIFY(CheckFileStamp(path));
 }
 
@@ -578,12 +578,12 @@ void TestDataFiles::saveLandsOnlyOnARegularFile()
         QVERIFY(QFile::link(end, path));
     }
 
-    QCOMPARE(WriteProgressFile("600", "2"), saved);
+    QCOMPARE(gameProgress().writeStored("600", "2"), saved);
     QCOMPARE(fileKind(path), QStringLiteral("link"));
     if (target == "loop")
         return;
     QCOMPARE(fileKind(end), saved ? QStringLiteral("file") : target);
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), saved ? QStringLiteral("2") : codec::kDecryptError);
+    QCOMPARE(storedField(path, QStringLiteral("l")), saved ? QStringLiteral("2") : codec::kDecryptError);
     QVERIFY(CheckFileStamp(path));
     QCOMPARE(fileKind(path), QStringLiteral("link"));
 }
@@ -604,8 +604,8 @@ void TestDataFiles::writableFileInFolderThatIsNot()
     QVERIFY(QDir(m_dir->path()).mkdir("game"));
     m_rec->services.programFolder = folder;
     platform::install(m_rec->services);
-    const QString path = datafiles::progressFilePath();
-    QVERIFY(WriteProgressFile("1200", "3"));
+    const QString path = gameProgress().path();
+    QVERIFY(gameProgress().writeStored("1200", "3"));
     const QByteArray before = fileBytes(path);
     QVERIFY(QFile::setPermissions(path, fileWritable ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                      : QFileDevice::ReadOwner));
@@ -620,14 +620,14 @@ void TestDataFiles::writableFileInFolderThatIsNot()
             probe.remove();
             QSKIP("file permissions do not bind here");
         }
-        saved = WriteProgressFile("600", "4");
+        saved = gameProgress().writeStored("600", "4");
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QCOMPARE(saved, fileWritable);
     if (fileWritable) {
-        QCOMPARE(ReadDataField(path, "<t>", "</t>"), QStringLiteral("600"));
-        QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("4"));
+        QCOMPARE(storedField(path, QStringLiteral("t")), QStringLiteral("600"));
+        QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("4"));
     } else {
         QCOMPARE(fileBytes(path), before);
     }
@@ -660,13 +660,13 @@ void TestDataFiles::folderThatCannotBeWritten()
     }
     m_rec->services.programFolder = folder;
     platform::install(m_rec->services);
-    const QString path = datafiles::progressFilePath();
+    const QString path = gameProgress().path();
     QCOMPARE(path, folder + "/SaveGame5.sav");
 
-    QVERIFY(!ResetProgress());
-    QVERIFY(!WriteProgressFile("600", "2"));
+    QVERIFY(!gameProgress().reset());
+    QVERIFY(!gameProgress().writeStored("600", "2"));
     QVERIFY(CheckFileStamp(path));
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), codec::kDecryptError);
+    QCOMPARE(storedField(path, QStringLiteral("l")), codec::kDecryptError);
     if (obstacle == "dir")
         QVERIFY(QFileInfo(path + "/inner").isDir());
     else
@@ -689,7 +689,7 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     QFETCH(int, resource);
     QFETCH(int, limit);
     const QString path = progressPath();
-    QVERIFY(WriteProgressFile("1200", "3"));
+    QVERIFY(gameProgress().writeStored("1200", "3"));
     const QByteArray before = fileBytes(path);
     const QDateTime modifiedBefore = QFileInfo(path).lastModified();
 
@@ -697,7 +697,7 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     {
         ResourceLimit lowered(resource, rlim_t(limit));
         QVERIFY(lowered.ok());
-        written = WriteProgressFile("600", "4");
+        written = gameProgress().writeStored("600", "4");
     }
     QVERIFY(!written);
 
@@ -706,7 +706,7 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
              QStringList{"SaveGame5.sav"});
     QVERIFY(CheckFileStamp(path));
-    QCOMPARE(ReadDataField(path, "<l>", "</l>"), QStringLiteral("3"));
+    QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("3"));
 }
 
 QTEST_MAIN(TestDataFiles)

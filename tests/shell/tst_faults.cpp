@@ -1,6 +1,7 @@
 // What the game does when the world around it goes wrong: damaged data files,
 // a background picture that does not load, and a save killed half way.
 
+#include "BoardControls.h"
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
 #include "NonRegularFiles.h"
@@ -189,7 +190,7 @@ QString judgeBackground(const QPixmap &shown, const QPixmap &picBG, const QStrin
 struct SaveFolder {
     QTemporaryDir dir;
     platform::RecordingServices rec{dir.path()};
-    const QString path = datafiles::progressFilePath();
+    const QString path = gameProgress().path();
 
     // Sets the helper going on this folder with the one argument; false when
     // it did not start.
@@ -270,8 +271,8 @@ void TstFaults::damagedProgressFileAtStart()
         FrmMain &again = fx.newMenu();
         QVERIFY(again.start());
         QCOMPARE(fx.rec.exitRequests, 1);
-        QCOMPARE(ReadDataField(path, QStringLiteral("<t>"), QStringLiteral("</t>")), QStringLiteral("3240"));
-        QCOMPARE(ReadDataField(path, QStringLiteral("<l>"), QStringLiteral("</l>")), QStringLiteral("0"));
+        QCOMPARE(storedField(path, QStringLiteral("t")), QStringLiteral("3240"));
+        QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("0"));
         return;
     }
 
@@ -287,8 +288,8 @@ void TstFaults::damagedProgressFileAtStart()
     int secondsShown = -1;
     whenModalShows([&secondsShown](QWidget *w) {
         if (auto *b = qobject_cast<LevelBoard *>(w)) {
-            secondsShown = LeadingInt(b->lblTimer()->text());
-            b->picToolbar()->clickAt(b->imgBack()->geometry().center());
+            secondsShown = LeadingInt(lblTimer(*b)->text());
+            picToolbar(*b)->clickAt(imgBack(*b)->geometry().center());
         } else {
             w->close();
         }
@@ -306,7 +307,7 @@ void TstFaults::damagedProgressFileAtStart()
     } else {
         QCOMPARE(fileKind(path), QStringLiteral("file"));
         QVERIFY(QFileInfo(path).size() < 1024);
-        QCOMPARE(LeadingInt(ReadDataField(path, QStringLiteral("<l>"), QStringLiteral("</l>"))), 0);
+        QCOMPARE(LeadingInt(storedField(path, QStringLiteral("l"))), 0);
         QVERIFY(CheckFileStamp(path));
     }
 }
@@ -402,13 +403,13 @@ void TstFaults::backgroundThatDoesNotLoad()
         verdict = judgeBackground(board.windowPicture(), picBG, expect, colour);
         QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("level board: ") + verdict));
         // The board still plays: a find is a find.
-        board.timerMain()->stop();
-        const int left = LeadingInt(board.lblBaghi()->text());
+        timerMain(board)->stop();
+        const int left = LeadingInt(lblBaghi(board)->text());
         const int zone = board.data().zonesInPlay().front();
         for (const boards::Zone &z : board.data().zones)
             if (z.number == zone)
                 board.clickPicture(twips::toPixels(z.hotSpot).center());
-        QCOMPARE(LeadingInt(board.lblBaghi()->text()), left - 1);
+        QCOMPARE(LeadingInt(lblBaghi(board)->text()), left - 1);
     }
     {
         FrmStartSpeed screen(menu.context(), &menu);
@@ -433,7 +434,7 @@ void TstFaults::killedSavesLeaveAWholeFile()
     SaveFolder folder;
     QVERIFY(folder.dir.isValid());
     const QString &path = folder.path;
-    QVERIFY(WriteProgressFile(QStringLiteral("0"), QStringLiteral("2")));
+    QVERIFY(gameProgress().writeStored(QStringLiteral("0"), QStringLiteral("2")));
 
     QRandomGenerator gen(20240611);
     qint64 completed = 0; // the last value whose save returned
@@ -468,8 +469,8 @@ void TstFaults::killedSavesLeaveAWholeFile()
         QVERIFY2(CheckFileStamp(path), qPrintable(context + QStringLiteral(": stamp check failed on\n")
                                                   + QString::fromLatin1(bytes)));
         QCOMPARE(bytes.count("\r\n"), 5);
-        QCOMPARE(ReadDataField(path, QStringLiteral("<l>"), QStringLiteral("</l>")), QStringLiteral("2"));
-        const qint64 stored = ReadDataField(path, QStringLiteral("<t>"), QStringLiteral("</t>")).toLongLong();
+        QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("2"));
+        const qint64 stored = storedField(path, QStringLiteral("t")).toLongLong();
         // The last save that returned is there, or the one after it that
         // had finished without being reported; never anything older.
         QVERIFY2(stored == completed || stored == completed + 1,
@@ -511,7 +512,7 @@ void TstFaults::stampCheckBesideARunningSave()
     SaveFolder folder;
     QVERIFY(folder.dir.isValid());
     const QString &path = folder.path;
-    QVERIFY(WriteProgressFile(QStringLiteral("0"), QStringLiteral("2")));
+    QVERIFY(gameProgress().writeStored(QStringLiteral("0"), QStringLiteral("2")));
 
     QProcess saver;
     QVERIFY2(folder.startSaver(saver, QStringLiteral("1")), qPrintable(saver.errorString()));
@@ -552,7 +553,7 @@ void TstFaults::writePastFileSizeLimitIsPassedOver()
     SaveFolder folder;
     QVERIFY(folder.dir.isValid());
     const QString &path = folder.path;
-    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
+    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
     const QByteArray before = fileBytes(path);
 
     QProcess saver;

@@ -14,6 +14,7 @@
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
 #include "windows/speed/FrmStartSpeed.h"
+#include "ui/GameContext.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -31,7 +32,7 @@ namespace {
 
 QString storedLevel(const QString &path)
 {
-    return ReadDataField(path, QStringLiteral("<l>"), QStringLiteral("</l>"));
+    return storedField(path, QStringLiteral("l"));
 }
 
 QStringList shownLocks(MenuFixture &fx)
@@ -113,9 +114,6 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
     struct Row { const char *name; bool inPicMain; QRect twips; };
     const Row rows[] = {
         {"PicBG", false, {10080, 4680, 375, 375}},
-        {"PicMsgTimeUp", false, {12240, 4680, 375, 375}},
-        {"PicMsgFinish", false, {11760, 4680, 375, 375}},
-        {"PicMsgOK", false, {11160, 4680, 375, 375}},
         {"PicToolbar", false, {9600, 4680, 375, 375}},
         {"PicMain", false, {0, -50000, 12750, 4500}},
         {"ImgLock5", true, {10245, -2160, 2250, 2385}},
@@ -160,8 +158,7 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
     QVERIFY(children.indexOf(fx.control(QStringLiteral("PicMain")))
             > children.indexOf(fx.control(QStringLiteral("lblTime"))));
 
-    for (const char *hidden : {"PicBG", "PicMsgTimeUp", "PicMsgFinish", "PicMsgOK", "PicToolbar",
-                               "ImgAbout2", "lblStatus", "lblVer"})
+    for (const char *hidden : {"PicBG", "PicToolbar", "ImgAbout2", "lblStatus", "lblVer"})
         QVERIFY2(fx.control(QString::fromLatin1(hidden))->isHidden(), hidden);
     QVERIFY(!fx.control(QStringLiteral("lblTime"))->isHidden());
     QCOMPARE(menu.version(), QStringLiteral("5"));
@@ -328,7 +325,7 @@ void TstFrmMain::firstStartCreatesFileAndOpensLinkPageOnce()
         QCOMPARE(fx.rec.openedLinks, QList<QByteArray>{linkPage});
         QCOMPARE(fx.rec.settings.value(QStringLiteral("Install")), QStringLiteral("Yes"));
         QVERIFY(QFile::exists(fx.progressFile()));
-        QCOMPARE(ReadDataField(fx.progressFile(), "<t>", "</t>"), QStringLiteral("3240"));
+        QCOMPARE(storedField(fx.progressFile(), QStringLiteral("t")), QStringLiteral("3240"));
         QCOMPARE(storedLevel(fx.progressFile()), QStringLiteral("0"));
         QCOMPARE(fx.rec.exitRequests, 0);
     }
@@ -337,7 +334,7 @@ void TstFrmMain::firstStartCreatesFileAndOpensLinkPageOnce()
     QVERIFY(fx.newMenu().start());
     QCOMPARE(fx.rec.openedLinks.size(), 1);
     QCOMPARE(storedLevel(fx.progressFile()), QStringLiteral("2"));
-    QCOMPARE(ReadDataField(fx.progressFile(), "<t>", "</t>"), QStringLiteral("1200"));
+    QCOMPARE(storedField(fx.progressFile(), QStringLiteral("t")), QStringLiteral("1200"));
 
     // Only exactly "Yes" counts.
     fx.rec.settings[QStringLiteral("Install")] = QStringLiteral("yes");
@@ -373,7 +370,7 @@ void TstFrmMain::stampMismatchEndsBeforeShowing()
     QVERIFY(fx.newMenu().start());
     QCOMPARE(fx.rec.exitRequests, 1);
     QCOMPARE(storedLevel(path), QStringLiteral("0"));
-    QCOMPARE(ReadDataField(path, "<t>", "</t>"), QStringLiteral("3240"));
+    QCOMPARE(storedField(path, QStringLiteral("t")), QStringLiteral("3240"));
 }
 
 void TstFrmMain::completedLabelShowsAtFiveAndOnlyHideStatusHidesIt()
@@ -389,7 +386,7 @@ void TstFrmMain::completedLabelShowsAtFiveAndOnlyHideStatusHidesIt()
     menu.activate();
     QVERIFY(status->isVisible());
     // A time-up on a board resets the file; the label stays.
-    ResetProgress();
+    gameProgress().reset();
     menu.activate();
     QVERIFY(status->isVisible());
     QCOMPARE(shownLocks(fx), QStringList({"2", "3", "4", "5"}));
@@ -705,10 +702,10 @@ void TstFrmMain::soundsPlayResources()
 {
     MenuFixture fx;
     FrmMain &menu = fx.newMenu();
-    menu.SndOK();
-    menu.SndBAD();
-    menu.SndEND();
-    menu.SndOK();
+    menu.context().play(platform::Sound::OK);
+    menu.context().play(platform::Sound::Bad);
+    menu.context().play(platform::Sound::End);
+    menu.context().play(platform::Sound::OK);
     QCOMPARE(fx.rec.playedSounds, QList<int>({101, 102, 103, 101}));
 }
 

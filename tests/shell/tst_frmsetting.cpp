@@ -244,8 +244,8 @@ void TestFrmSetting::resetAnsweredYes()
     QVERIFY(openAfterReset);
 
     const QString progress = fx->progressFile();
-    QCOMPARE(ReadDataField(progress, QStringLiteral("<t>"), QStringLiteral("</t>")), QStringLiteral("3240"));
-    QCOMPARE(ReadDataField(progress, QStringLiteral("<l>"), QStringLiteral("</l>")), QStringLiteral("0"));
+    QCOMPARE(storedField(progress, QStringLiteral("t")), QStringLiteral("3240"));
+    QCOMPARE(storedField(progress, QStringLiteral("l")), QStringLiteral("0"));
     QVERIFY(CheckFileStamp(progress));
     for (int n = 2; n <= 5; ++n)
         QVERIFY2(fx->control(QStringLiteral("ImgLock%1").arg(n))->isVisibleTo(&menu),

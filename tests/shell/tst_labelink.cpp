@@ -10,7 +10,7 @@
 #include "core/levels/Countdown.h"
 #include "core/shell/Twips.h"
 #include "windows/levels/LevelBoard.h"
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 #include "ui/Controls.h"
 #include "ui/Fonts.h"
 #include "ui/FrmERR.h"
@@ -55,8 +55,8 @@ QHash<QString, QStringList> changingTexts()
     }
 
     QStringList countdown;
-    for (const char *seconds : {"540", "539", "600", "65", "9", "0", "-5", "-32768"})
-        countdown << CountdownText(QString::fromLatin1(seconds));
+    for (int seconds : {540, 539, 600, 65, 9, 0, -5, -32768})
+        countdown << CountdownText(seconds);
     // Speed boards show the seconds used.
     countdown << "0" << "57" << "100" << "110";
 

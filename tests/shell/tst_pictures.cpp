@@ -3,6 +3,7 @@
 // shared by every window; and a screen smaller than the layout gets the whole
 // game drawn smaller, every zone still on screen and still found by a click.
 
+#include "BoardControls.h"
 #include "MenuFixture.h"
 
 #include "windows/levels/LevelBoard.h"
@@ -128,7 +129,7 @@ QPoint zoneCentre(const Board &board, int zone)
 {
     for (const boards::Zone &z : board.data().zones)
         if (z.number == zone)
-            return board.picMain()->pos() + board.picMain()->contentOrigin()
+            return ::picMain(board)->pos() + ::picMain(board)->contentOrigin()
                 + twips::toPixels(z.hotSpot).center();
     return {};
 }
@@ -340,7 +341,7 @@ void TstPictures::aClosedBoardLetsItsWindowGo()
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
     LevelBoard board(menu.context(), 1, nullptr);
-    board.timerMain()->stop();
+    timerMain(board)->stop();
     board.show();
     QVERIFY(QTest::qWaitForWindowExposed(&board));
     QVERIFY(board.windowHandle());
@@ -404,40 +405,39 @@ void TstPictures::smallScreenShowsEveryZone()
                 board = std::make_unique<LevelBoard>(menu.context(), number, &menu);
             else
                 board = std::make_unique<SpeedBoard>(menu.context(), number, &menu);
-            board->timerMain()->stop();
-            board->timerCheckComplete()->stop();
+            timerMain(*board)->stop();
+            timerCheckComplete(*board)->stop();
             const QString name = board->objectName();
             // The whole picture shows, below the toolbar, and the message box
             // lies on it.
-            const QRect picture = board->picMain()->geometry();
+            const QRect picture = ::picMain(*board)->geometry();
             QVERIFY2(onScreen.contains(picture), qPrintable(name));
-            QVERIFY2(picture.top() >= board->picToolbar()->height(), qPrintable(name));
-            QVERIFY2(picture.contains(board->picMsg()->geometry()), qPrintable(name));
-            QCOMPARE(board->picMain()->size(),
+            QVERIFY2(picture.top() >= picToolbar(*board)->height(), qPrintable(name));
+            QVERIFY2(picture.contains(picMsg(*board)->geometry()), qPrintable(name));
+            QCOMPARE(::picMain(*board)->size(),
                      twips::scaledSize(QSize(boards::kPictureWidth, boards::kPictureHeight)) + QSize(2, 2));
             // The toolbar's labels stay on the screen.
-            for (QLabel *label : board->picToolbar()->findChildren<QLabel *>())
+            for (QLabel *label : picToolbar(*board)->findChildren<QLabel *>())
                 QVERIFY2(onScreen.contains(label->geometry()), qPrintable(label->objectName()));
 
             // A click at the centre of every zone in play finds it.
-            int left = LeadingInt(board->lblBaghi()->text());
+            int left = LeadingInt(lblBaghi(*board)->text());
             for (int zone : board->data().zonesInPlay()) {
-                if (!board->picMain()->isEnabled())
+                if (!::picMain(*board)->isEnabled())
                     break;
                 const QPoint at = zoneCentre(*board, zone);
                 QVERIFY2(onScreen.contains(at), qPrintable(QStringLiteral("%1 zone %2").arg(name).arg(zone)));
                 board->clickAtWindow(at);
-                QVERIFY2(board->zoneOutline(zone)->isVisibleTo(board.get()),
+                QVERIFY2(zoneOutline(*board, zone)->isVisibleTo(board.get()),
                          qPrintable(QStringLiteral("%1 zone %2").arg(name).arg(zone)));
-                QCOMPARE(LeadingInt(board->lblBaghi()->text()), --left);
+                QCOMPARE(LeadingInt(lblBaghi(*board)->text()), --left);
             }
             if (mode == boards::Mode::Level && number == 1) {
                 // Level 1 finished on the small screen: the progress file says so.
                 QCOMPARE(left, 0);
                 board->checkComplete();
-                QVERIFY(board->picMsg()->isVisibleTo(board.get()));
-                QCOMPARE(ReadDataField(datafiles::progressFilePath(), QStringLiteral("<l>"),
-                                       QStringLiteral("</l>")),
+                QVERIFY(picMsg(*board)->isVisibleTo(board.get()));
+                QCOMPARE(storedField(gameProgress().path(), QStringLiteral("l")),
                          QStringLiteral("1"));
             }
             board->close();

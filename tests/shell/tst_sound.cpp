@@ -3,6 +3,7 @@
 // sound stops the one playing, and the player is gone with the services that
 // own it.
 
+#include "BoardControls.h"
 #include "MenuFixture.h"
 
 #include "windows/levels/LevelBoard.h"
@@ -66,9 +67,12 @@ private slots:
         QVERIFY(menu.load());
 
         LevelBoard board(menu.context(), 1, &menu);
+        // The clock runs on under the flash; held still, the seconds show
+        // the penalty alone however long a loaded machine keeps the flash up.
+        timerMain(board)->stop();
         QCOMPARE(playingStreams(), 0);
         board.clickPicture(QPoint(760, 20)); // returns when the flash has closed
-        QCOMPARE(board.lblTimer()->text(), QStringLiteral("530"));
+        QCOMPARE(lblTimer(board)->text(), QStringLiteral("530"));
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 1, 3000);
         // It plays out (1.5 s) and stops.
         QTRY_COMPARE_WITH_TIMEOUT(playingStreams(), 0, 5000);

@@ -1,7 +1,8 @@
 // The typed stores over the settings and the two data files: which key or tag
 // each value lands under, the bytes it is stored as, and how a stored text is
 // read back (leading numbers, the scale of TimeLeft, unreadable files).
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
+#include "TestFiles.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
@@ -182,8 +183,8 @@ void TstStores::progressWriteStoresScaledSeconds()
     Progress progress(folder(), QStringLiteral("5"));
     QCOMPARE(progress.path(), folder() + "/SaveGame5.sav");
     QVERIFY(progress.write(seconds, level));
-    QCOMPARE(ReadDataField(progress.path(), "<t>", "</t>"), timeLeft);
-    QCOMPARE(ReadDataField(progress.path(), "<l>", "</l>"), level);
+    QCOMPARE(storedField(progress.path(), QStringLiteral("t")), timeLeft);
+    QCOMPARE(storedField(progress.path(), QStringLiteral("l")), level);
     QCOMPARE(progress.timeLeftText(), timeLeft);
     QCOMPARE(progress.secondsLeft(), seconds);
     QCOMPARE(progress.levelReachedText(), level);
@@ -279,8 +280,8 @@ void TstStores::bestTimesReadBothValues()
     BestTimes times(folder(), QStringLiteral("5"));
     QCOMPARE(times.path(), folder() + "/SaveGameSpeed5.sav");
     QVERIFY(times.write(QStringLiteral("37"), QStringLiteral("45")));
-    QCOMPARE(ReadDataField(times.path(), "<t>", "</t>"), QStringLiteral("37"));
-    QCOMPARE(ReadDataField(times.path(), "<b>", "</b>"), QStringLiteral("45"));
+    QCOMPARE(storedField(times.path(), QStringLiteral("t")), QStringLiteral("37"));
+    QCOMPARE(storedField(times.path(), QStringLiteral("b")), QStringLiteral("45"));
     const BestTimes::Times read = times.read();
     QCOMPARE(read.last, QStringLiteral("37"));
     QCOMPARE(read.best, QStringLiteral("45"));
@@ -317,11 +318,11 @@ void TstStores::runningGameUsesProgramFolder()
 {
     QCOMPARE(gameProgress().path(), folder() + "/SaveGame5.sav");
     QCOMPARE(gameBestTimes().path(), folder() + "/SaveGameSpeed5.sav");
-    QVERIFY(ResetProgress());
+    QVERIFY(gameProgress().reset());
     QCOMPARE(gameProgress().secondsLeft(), 540);
-    QVERIFY(WriteProgressFile(QStringLiteral("1200"), QStringLiteral("3")));
+    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
     QCOMPARE(gameProgress().secondsLeft(), 200);
-    QVERIFY(WriteSpeedFile(QStringLiteral("37"), QStringLiteral("45")));
+    QVERIFY(gameBestTimes().write(QStringLiteral("37"), QStringLiteral("45")));
     QCOMPARE(gameBestTimes().best(), QStringLiteral("45"));
 
     m_rec->settings.insert(QStringLiteral("User"), QStringLiteral("x"));

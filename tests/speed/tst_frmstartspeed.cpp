@@ -208,7 +208,7 @@ void TestFrmStartSpeed::labels()
     QFETCH(QString, bestShown);
     auto s = loadedScreen();
     QVERIFY(s);
-    WriteSpeedFile(last, best);
+    gameBestTimes().write(last, best);
     s->activate();
     QCOMPARE(text(*s, "lblLastTime"), lastShown);
     QCOMPARE(text(*s, "lblBestTime"), bestShown);
@@ -217,14 +217,14 @@ void TestFrmStartSpeed::labels()
 
 void TestFrmStartSpeed::brokenFieldKeepsLabel()
 {
-    WriteSpeedFile(QStringLiteral("37"), QStringLiteral("45"));
+    gameBestTimes().write(QStringLiteral("37"), QStringLiteral("45"));
     auto s = loadedScreen();
     QVERIFY(s);
     s->activate();
     QCOMPARE(text(*s, "lblBestTime"), QStringLiteral("55 sec."));
 
     // The next read finds a new last time and a best time that does not decode.
-    WriteSpeedFile(QStringLiteral("20"), QStringLiteral("45"));
+    gameBestTimes().write(QStringLiteral("20"), QStringLiteral("45"));
     replaceField(QStringLiteral("b"), "2502529");
     s->activate();
     QCOMPARE(text(*s, "lblLastTime"), QStringLiteral("80 sec."));
@@ -243,7 +243,7 @@ void TestFrmStartSpeed::brokenFieldKeepsLabel()
 void TestFrmStartSpeed::stampMismatchEndsProgram()
 {
     const QString path = datafiles::speedFilePath();
-    WriteSpeedFile(QStringLiteral("37"), QStringLiteral("45"));
+    gameBestTimes().write(QStringLiteral("37"), QStringLiteral("45"));
     // An hour and a second: no change of time zone moves a file's time so.
     QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(-3601)));
     const QByteArray progressBefore = fileBytes(fx->progressFile());
@@ -290,7 +290,7 @@ void TestFrmStartSpeed::startRunsFreshBoardThenRefreshes()
             if (auto *t = board->findChild<QTimer *>(QStringLiteral("TimerMain")))
                 clockOn = t->isActive();
             // The run ends with a new result in the file.
-            WriteSpeedFile(QString::number(30 + run), QString::number(30 + run));
+            gameBestTimes().write(QString::number(30 + run), QString::number(30 + run));
             board->close();
         });
         clickOnMain(*s, "ImgSTART");
@@ -370,7 +370,7 @@ void TestFrmStartSpeed::sendRefusals()
 
 void TestFrmStartSpeed::sendOpensRecordLink()
 {
-    WriteSpeedFile(QStringLiteral("50"), QStringLiteral("37"));
+    gameBestTimes().write(QStringLiteral("50"), QStringLiteral("37"));
     auto s = loadedScreen();
     QVERIFY(s);
     s->activate();
@@ -398,7 +398,7 @@ void TestFrmStartSpeed::sendOpensRecordLink()
 // digits as the code page holds them, and the setting keeps what was typed.
 void TestFrmStartSpeed::sendPersianKeyboardName()
 {
-    WriteSpeedFile(QStringLiteral("50"), QStringLiteral("37"));
+    gameBestTimes().write(QStringLiteral("50"), QStringLiteral("37"));
     auto s = loadedScreen();
     QVERIFY(s);
     s->activate();

@@ -60,21 +60,21 @@ private:
 void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen)
 {
     const Stage &stage = kStages[b.number() - 1];
-    QCOMPARE(b.lblTimer()->text(), stage.timer);
-    QCOMPARE(b.lblTimer2()->text(), stage.timer2);
-    QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
-    QVERIFY(b.picMsg()->isHidden());
-    QVERIFY(b.timerCheckComplete()->isActive());
-    QVERIFY(b.timerMain()->isActive());
+    QCOMPARE(lblTimer(b)->text(), stage.timer);
+    QCOMPARE(lblTimer2(b)->text(), stage.timer2);
+    QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count));
+    QVERIFY(picMsg(b)->isHidden());
+    QVERIFY(timerCheckComplete(b)->isActive());
+    QVERIFY(timerMain(b)->isActive());
     connect(&b, &Board::closed, this, [this, n = b.number()] { m_closedOrder << n; });
 
     // The clock is the player's to advance, one tick at a time.
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     for (int i = 0; i < stage.ticks; ++i)
         b.tickClock();
     const int left = stage.timer.toInt() - stage.ticks;
-    QCOMPARE(b.lblTimer()->text(), QString::number(left));
-    QCOMPARE(b.lblTimer2()->text(), QString::number(100 - left));
+    QCOMPARE(lblTimer(b)->text(), QString::number(left));
+    QCOMPARE(lblTimer2(b)->text(), QString::number(100 - left));
 
     std::vector<int> zones = b.data().zonesInPlay();
     if (b.number() == 5) {
@@ -97,23 +97,23 @@ void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen
             QVERIFY(self);
             QCOMPARE(nb.parentWidget(), static_cast<QWidget *>(self.data()));
             QVERIFY(self->isVisible() && !self->isClosed());
-            QVERIFY(self->picMsg()->isHidden());
-            QVERIFY(!self->picMain()->isEnabled());
-            QVERIFY(!self->timerMain()->isActive() && !self->timerCheckComplete()->isActive());
+            QVERIFY(picMsg(*self)->isHidden());
+            QVERIFY(!picMain(*self)->isEnabled());
+            QVERIFY(!timerMain(*self)->isActive() && !timerCheckComplete(*self)->isActive());
             QCOMPARE(fx.rec.playedSounds.last(), 103);
             // Both time texts pass over unchanged.
-            QCOMPARE(nb.lblTimer()->text(), self->lblTimer()->text());
-            QCOMPARE(nb.lblTimer2()->text(), self->lblTimer2()->text());
+            QCOMPARE(lblTimer(nb)->text(), lblTimer(*self)->text());
+            QCOMPARE(lblTimer2(nb)->text(), lblTimer2(*self)->text());
             playBoard(nb, fx, screen);
         });
     }
 
     fx.rec.playedSounds.clear();
     for (int n : zones) {
-        leftClick(b.picMain(), zonePoint(b, n));
-        QVERIFY2(b.zoneOutline(n)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(n)));
+        leftClick(picMain(b), zonePoint(b, n));
+        QVERIFY2(zoneOutline(b, n)->isVisible(), qPrintable(QStringLiteral("zone %1").arg(n)));
     }
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     QCOMPARE(fx.rec.playedSounds, QList<int>(zones.size(), 101));
     m_played << b.number();
     if (b.number() < 5)
@@ -121,15 +121,15 @@ void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen
 
     // The check's own timer ends the run: the finish message and, against
     // the first best of 0, a new record.
-    QTRY_VERIFY(b.picMsg()->isVisible());
-    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu().picMsgFinish().toImage());
+    QTRY_VERIFY(picMsg(b)->isVisible());
+    QCOMPARE(picMsg(b)->picture().toImage(), fx.menu().context().msgFinish().toImage());
     QCOMPARE(fx.rec.playedSounds.last(), 103);
-    QVERIFY(!b.picMain()->isEnabled());
-    QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
-    QCOMPARE(b.lblTimer()->text(), QString::number(kLeftAtFinish));
-    QCOMPARE(b.lblTimer2()->text(), QString::number(100 - kLeftAtFinish));
-    QVERIFY(b.lblRecored()->isVisible());
-    QVERIFY(b.timerFlashRecord()->isActive() != b.timerFlashRecord1()->isActive());
+    QVERIFY(!picMain(b)->isEnabled());
+    QVERIFY(!timerMain(b)->isActive() && !timerCheckComplete(b)->isActive());
+    QCOMPARE(lblTimer(b)->text(), QString::number(kLeftAtFinish));
+    QCOMPARE(lblTimer2(b)->text(), QString::number(100 - kLeftAtFinish));
+    QVERIFY(lblRecored(b)->isVisible());
+    QVERIFY(timerFlashRecord(b)->isActive() != timerFlashRecord1(b)->isActive());
     QCOMPARE(BoardFixture::speedField("t"), QString::number(kLeftAtFinish));
     QCOMPARE(BoardFixture::speedField("b"), QString::number(kLeftAtFinish));
     QCOMPARE(visibleBoards(), 5);
@@ -137,7 +137,7 @@ void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen
     QCOMPARE(labelText(screen, "lblBestTime"), speed::undeterminedText());
     saveScreenShot(b, "fullrun-board5-record.png");
 
-    leftClick(b.picMsg(), centreOf(b.imagBack()));
+    leftClick(picMsg(b), centreOf(imagBack(b)));
     QVERIFY(b.isClosed());
     QVERIFY(!b.isVisible());
 }
@@ -232,11 +232,11 @@ void TstFullRun::speedRunFromTheMenuAndBack()
     bool levelShown = false;
     whenBoardShows<LevelBoard>(1, [&](LevelBoard &b) {
         levelShown = true;
-        QCOMPARE(b.lblTimer()->text(), QStringLiteral("300"));
-        QCOMPARE(b.lblTimer2()->text(), QStringLiteral(" 5 : 0"));
-        QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
-        b.timerMain()->stop();
-        leftClick(b.picToolbar(), centreOf(b.imgBack()));
+        QCOMPARE(lblTimer(b)->text(), QStringLiteral("300"));
+        QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 5 : 0"));
+        QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count));
+        timerMain(b)->stop();
+        leftClick(picToolbar(b), centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
     });
     leftClick(menuPicMain, fx.centreOf(QStringLiteral("ImgLevel1")));

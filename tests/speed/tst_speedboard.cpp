@@ -32,27 +32,27 @@ void TstSpeedBoard::designDiffersFromTheLevelBoard()
     BoardFixture fx;
     SpeedBoard b(fx.menu->context(), number, nullptr);
     QCOMPARE(b.backColour(), windowBack);
-    QCOMPARE(b.lblTimer()->text(), timerDesign);
-    QCOMPARE(b.lblCaptinTime()->text(), QStringLiteral(":زمان سپرىشده"));
-    QCOMPARE(b.lblBaghi()->text(), QString::number(b.data().count));
-    QCOMPARE(b.picMain()->picture().toImage(), QPixmap(b.data().pictureResource()).toImage());
-    QCOMPARE(b.picMain()->size(), QSize(1003, 532));
-    QCOMPARE(b.picMain()->pos(), QPoint(twips::toPixels(2077), twips::toPixels(2010)));
-    QCOMPARE(b.lblTimer2()->x(), twips::toPixels(19200 - 3900));
-    QVERIFY(b.timerMain()->isActive() && b.timerCheckComplete()->isActive());
-    QCOMPARE(b.imgNext() == nullptr, number == 5);
-    QCOMPARE(b.imagBack()->x(), twips::toPixels(number == 5 ? 2760 : 1170));
+    QCOMPARE(lblTimer(b)->text(), timerDesign);
+    QCOMPARE(lblCaptinTime(b)->text(), QStringLiteral(":زمان سپرىشده"));
+    QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count));
+    QCOMPARE(picMain(b)->picture().toImage(), QPixmap(b.data().pictureResource()).toImage());
+    QCOMPARE(picMain(b)->size(), QSize(1003, 532));
+    QCOMPARE(picMain(b)->pos(), QPoint(twips::toPixels(2077), twips::toPixels(2010)));
+    QCOMPARE(lblTimer2(b)->x(), twips::toPixels(19200 - 3900));
+    QVERIFY(timerMain(b)->isActive() && timerCheckComplete(b)->isActive());
+    QCOMPARE(imgNext(b) == nullptr, number == 5);
+    QCOMPARE(imagBack(b)->x(), twips::toPixels(number == 5 ? 2760 : 1170));
     if (number == 5) {
         // The record label comes first in the message box and starts hidden.
-        QVERIFY(b.lblRecored());
-        QCOMPARE(b.picMsg()->storedOrder().front().data(), static_cast<QWidget *>(b.lblRecored()));
-        QCOMPARE(b.lblRecored()->text(), QStringLiteral("!رکـورد جديد ثـبـت شـد"));
-        QVERIFY(b.lblRecored()->isHidden());
-        QCOMPARE(b.timerFlashRecord()->interval(), 400);
-        QCOMPARE(b.timerFlashRecord1()->interval(), 800);
-        QVERIFY(!b.timerFlashRecord()->isActive() && !b.timerFlashRecord1()->isActive());
+        QVERIFY(lblRecored(b));
+        QCOMPARE(picMsg(b)->storedOrder().front().data(), static_cast<QWidget *>(lblRecored(b)));
+        QCOMPARE(lblRecored(b)->text(), QStringLiteral("!رکـورد جديد ثـبـت شـد"));
+        QVERIFY(lblRecored(b)->isHidden());
+        QCOMPARE(timerFlashRecord(b)->interval(), 400);
+        QCOMPARE(timerFlashRecord1(b)->interval(), 800);
+        QVERIFY(!timerFlashRecord(b)->isActive() && !timerFlashRecord1(b)->isActive());
     } else {
-        QVERIFY(!b.lblRecored());
+        QVERIFY(!lblRecored(b));
     }
 }
 
@@ -62,12 +62,12 @@ void TstSpeedBoard::openingTouchesNoLevelBoardNorProgress()
     const QByteArray progress = BoardFixture::progressBytes();
     {
         SpeedBoard b(fx.menu->context(), 3, nullptr);
-        b.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
+        b.setClock(100, QStringLiteral("0"));
         for (QWidget *w : QApplication::allWidgets())
             QVERIFY2(!w->objectName().startsWith(QLatin1String("FrmLevel")), "a level board was made");
-        b.timerMain()->stop();
+        timerMain(b)->stop();
         findZones(b, {0, 1});
-        b.picToolbar()->clickAt(centreOf(b.imgBack()));
+        picToolbar(b)->clickAt(centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
     }
     QCOMPARE(BoardFixture::progressBytes(), progress);
@@ -77,55 +77,55 @@ void TstSpeedBoard::runClockAndPenalty()
 {
     BoardFixture fx;
     SpeedBoard b(fx.menu->context(), 1, nullptr);
-    b.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
+    b.setClock(100, QStringLiteral("0"));
     b.startClock();
-    QVERIFY(b.timerMain()->isActive());
+    QVERIFY(timerMain(b)->isActive());
     b.tickClock();
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("99"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral("1"));
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("99"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral("1"));
     for (int i = 0; i < 36; ++i)
         b.tickClock();
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("63"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral("37"));
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("63"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral("37"));
 
     // A wrong click at 90: the time drops at once, the shown time at the
     // next tick.
-    b.setTimerTexts(QStringLiteral("90"), QStringLiteral("10"));
+    b.setClock(90, QStringLiteral("10"));
     QPoint wrong(700, 20);
     QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(wrong); }), Outcome::Wrong);
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("80"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral("10"));
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("80"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral("10"));
     b.tickClock();
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("79"));
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral("21"));
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("79"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral("21"));
 
     // Past zero the time used goes on counting.
-    b.setTimerTexts(QStringLiteral("-2"), QStringLiteral("100"));
+    b.setClock(-2, QStringLiteral("100"));
     b.tickClock();
-    QCOMPARE(b.lblTimer2()->text(), QStringLiteral("103"));
+    QCOMPARE(lblTimer2(b)->text(), QStringLiteral("103"));
 }
 
 void TstSpeedBoard::boardFiveZones()
 {
     BoardFixture fx;
     SpeedBoard b(fx.menu->context(), 5, nullptr);
-    b.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
+    b.setClock(100, QStringLiteral("0"));
     auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
     const QPoint z0 = zoneCentre(b.data(), 0);
     QCOMPARE(pic(z0), Outcome::Find); // on the unchanged half, in front of Image1
-    QVERIFY(b.zoneOutline(0)->isVisibleTo(b.picMain()));
-    QCOMPARE(b.zoneOutline(0)->outlineRectPixels(),
+    QVERIFY(zoneOutline(b, 0)->isVisibleTo(picMain(b)));
+    QCOMPARE(zoneOutline(b, 0)->outlineRectPixels(),
              twips::toPixels(QRect(6480, 6840, 615, 615)).translated(1, 1));
     QCOMPARE(pic(z0), Outcome::Nothing); // found: falls through to Image1
     QCOMPARE(pic(zoneCentre(b.data(), 15)), Outcome::Nothing); // takes the click, no action
-    QVERIFY(b.zoneOutline(15)->isHidden());
+    QVERIFY(zoneOutline(b, 15)->isHidden());
     QCOMPARE(pic(zoneCentre(b.data(), 14)), Outcome::Nothing);
     QCOMPARE(pic(zoneCentre(b.data(), 19)), Outcome::Nothing);
-    QVERIFY(b.zoneOutline(14)->isHidden() && b.zoneOutline(19)->isHidden());
+    QVERIFY(zoneOutline(b, 14)->isHidden() && zoneOutline(b, 19)->isHidden());
     QCOMPARE(pic(QPoint(715 + 5, 276 + 6)), Outcome::Wrong); // the difference no zone covers
     QCOMPARE(pic(zoneCentre(b.data(), 1)), Outcome::Find);
     QCOMPARE(pic(zoneCentre(b.data(), 1)), Outcome::Wrong); // found on the changed half
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("12"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("12"));
 }
 
 void TstSpeedBoard::countsReachZeroWithTheLastZoneInPlay()
@@ -134,17 +134,17 @@ void TstSpeedBoard::countsReachZeroWithTheLastZoneInPlay()
     const int counts[] = {0, 7, 10, 11, 13};
     for (int n = 1; n <= 4; ++n) {
         SpeedBoard b(fx.menu->context(), n, nullptr);
-        b.timerMain()->stop();
+        timerMain(b)->stop();
         const std::vector<int> zones = b.data().zonesInPlay();
         QCOMPARE(int(zones.size()), counts[n]);
         findZones(b, zones);
-        QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+        QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
         for (int z : zones)
-            QVERIFY(b.zoneOutline(z)->isVisibleTo(b.picMain()));
+            QVERIFY(zoneOutline(b, z)->isVisibleTo(picMain(b)));
     }
     // Board 3's zone 8 stands off the picture and never shows.
     SpeedBoard b3(fx.menu->context(), 3, nullptr);
-    QVERIFY(!b3.zoneOutline(8) || b3.zoneOutline(8)->isHidden());
+    QVERIFY(!zoneOutline(b3, 8) || zoneOutline(b3, 8)->isHidden());
 }
 
 QTEST_MAIN(TstSpeedBoard)

@@ -1,6 +1,7 @@
 #include "ExpectedTexts.h"
 
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
+#include "TestFiles.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
@@ -58,7 +59,7 @@ void TestSpeedFile::cleanup()
 void TestSpeedFile::initialFileIsByteExact()
 {
     QCOMPARE(datafiles::speedFilePath(), speedPath());
-    QVERIFY(WriteSpeedFile("100", "0"));
+    QVERIFY(gameBestTimes().write("100", "0"));
     QFile f(speedPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -72,17 +73,17 @@ void TestSpeedFile::initialFileIsByteExact()
     QVERIFY(lines[4].startsWith("<LOCK>"));
     QVERIFY(CheckFileStamp(speedPath()));
     // The progress file is a different file and stays untouched.
-    QVERIFY(!QFileInfo::exists(datafiles::progressFilePath()));
+    QVERIFY(!QFileInfo::exists(gameProgress().path()));
 }
 
 void TestSpeedFile::unwritableFolderKeepsNoFile()
 {
     QVERIFY(QDir(m_dir->path()).mkdir("SaveGameSpeed5.sav"));
-    QVERIFY(!WriteSpeedFile("100", "0"));
+    QVERIFY(!gameBestTimes().write("100", "0"));
     QVERIFY(QFileInfo(speedPath()).isDir());
     QVERIFY(CheckFileStamp(speedPath()));
     QString label = kUndetermined;
-    QVERIFY(!speed::speedTimeLabel(ReadDataField(speedPath(), "<b>", "</b>"), &label));
+    QVERIFY(!speed::speedTimeLabel(storedField(speedPath(), QStringLiteral("b")), &label));
     QCOMPARE(label, kUndetermined);
 }
 
@@ -117,7 +118,7 @@ void TestSpeedFile::bestTimeSurvivesAZoneChange()
     QFETCH(bool, kept);
     qputenv("TZ", writtenIn);
     tzset();
-    QVERIFY(WriteSpeedFile("37", "45"));
+    QVERIFY(gameBestTimes().write("37", "45"));
     if (touchSecs != 0) {
         QFile f(speedPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -128,7 +129,7 @@ void TestSpeedFile::bestTimeSurvivesAZoneChange()
     tzset();
     QCOMPARE(CheckFileStamp(speedPath()), kept);
     QString label = kUndetermined;
-    QCOMPARE(speed::speedTimeLabel(ReadDataField(speedPath(), "<b>", "</b>"), &label), kept);
+    QCOMPARE(speed::speedTimeLabel(storedField(speedPath(), QStringLiteral("b")), &label), kept);
     QCOMPARE(label, kept ? QStringLiteral("55 sec.") : kUndetermined);
 }
 
@@ -184,10 +185,10 @@ void TestSpeedFile::labelsReadFromTheFile()
     QFETCH(QString, best);
     QFETCH(QString, lastShown);
     QFETCH(QString, bestShown);
-    QVERIFY(WriteSpeedFile(last, best));
+    QVERIFY(gameBestTimes().write(last, best));
     QString lastLabel = kUndetermined, bestLabel = kUndetermined;
-    speed::speedTimeLabel(ReadDataField(speedPath(), "<t>", "</t>"), &lastLabel);
-    speed::speedTimeLabel(ReadDataField(speedPath(), "<b>", "</b>"), &bestLabel);
+    speed::speedTimeLabel(storedField(speedPath(), QStringLiteral("t")), &lastLabel);
+    speed::speedTimeLabel(storedField(speedPath(), QStringLiteral("b")), &bestLabel);
     QCOMPARE(speed::undeterminedIfEmptyTime(lastLabel), lastShown);
     QCOMPARE(speed::undeterminedIfEmptyTime(bestLabel), bestShown);
 }

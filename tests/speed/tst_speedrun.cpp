@@ -10,7 +10,7 @@ namespace {
 // timer would; with the clock held still.
 void solve(SpeedBoard &b)
 {
-    b.timerMain()->stop();
+    timerMain(b)->stop();
     findZones(b, b.data().zonesInPlay());
 }
 
@@ -33,7 +33,7 @@ void TstSpeedRun::handOverKeepsBothTexts()
 {
     BoardFixture fx;
     SpeedBoard b1(fx.menu->context(), 1, nullptr);
-    b1.setTimerTexts(QStringLiteral("55"), QStringLiteral("45"));
+    b1.setClock(55, QStringLiteral("45"));
     solve(b1);
     fx.rec->playedSounds.clear();
     QString timer, shown, count, afterTick, afterTick2;
@@ -44,16 +44,16 @@ void TstSpeedRun::handOverKeepsBothTexts()
         QCOMPARE(b2->number(), 2);
         ownedByBoard1 = b2->parentWidget() == &b1;
         sndEndFirst = fx.rec->playedSounds == QList<int>{103};
-        msgHidden = b1.picMsg()->isHidden() && b2->picMsg()->isHidden();
-        board1Stopped = !b1.timerMain()->isActive() && !b1.timerCheckComplete()->isActive()
-                        && !b1.picMain()->isEnabled();
-        timer = b2->lblTimer()->text();
-        shown = b2->lblTimer2()->text();
-        count = b2->lblBaghi()->text();
+        msgHidden = picMsg(b1)->isHidden() && picMsg(*b2)->isHidden();
+        board1Stopped = !timerMain(b1)->isActive() && !timerCheckComplete(b1)->isActive()
+                        && !picMain(b1)->isEnabled();
+        timer = lblTimer(*b2)->text();
+        shown = lblTimer2(*b2)->text();
+        count = lblBaghi(*b2)->text();
         b2->tickClock();
-        afterTick = b2->lblTimer()->text();
-        afterTick2 = b2->lblTimer2()->text();
-        b2->picToolbar()->clickAt(centreOf(b2->imgBack()));
+        afterTick = lblTimer(*b2)->text();
+        afterTick2 = lblTimer2(*b2)->text();
+        picToolbar(*b2)->clickAt(centreOf(imgBack(*b2)));
     });
     b1.checkComplete();
     QVERIFY(ownedByBoard1);
@@ -72,18 +72,18 @@ void TstSpeedRun::handOverWithTheTimeUsedUpTimesOutOnTheNextBoard()
 {
     BoardFixture fx;
     SpeedBoard b3(fx.menu->context(), 3, nullptr);
-    b3.setTimerTexts(QStringLiteral("-2"), QStringLiteral("101"));
+    b3.setClock(-2, QStringLiteral("101"));
     solve(b3);
     bool timedOut = false;
     QTimer::singleShot(0, [&] {
         SpeedBoard *b4 = activeBoard<SpeedBoard>();
         QVERIFY(b4);
-        QCOMPARE(b4->lblTimer()->text(), QStringLiteral("-2"));
-        b4->timerMain()->stop();
+        QCOMPARE(lblTimer(*b4)->text(), QStringLiteral("-2"));
+        timerMain(*b4)->stop();
         b4->checkComplete(); // its first check
-        timedOut = b4->picMsg()->isVisibleTo(b4) && b4->lblTimer()->text() == QLatin1String("0")
-                   && !b4->imgNext()->isEnabled();
-        b4->picMsg()->clickAt(centreOf(b4->imagBack()));
+        timedOut = picMsg(*b4)->isVisibleTo(b4) && lblTimer(*b4)->text() == QLatin1String("0")
+                   && !imgNext(*b4)->isEnabled();
+        picMsg(*b4)->clickAt(centreOf(imagBack(*b4)));
     });
     b3.checkComplete();
     QVERIFY(timedOut);
@@ -93,30 +93,30 @@ void TstSpeedRun::handOverWithTheTimeUsedUpTimesOutOnTheNextBoard()
 void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
 {
     BoardFixture fx;
-    QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("40")));
+    QVERIFY(gameBestTimes().write(QStringLiteral("30"), QStringLiteral("40")));
     const QByteArray speed = BoardFixture::speedBytes();
     const QByteArray progress = BoardFixture::progressBytes();
     for (int n : {2, 5}) {
         SpeedBoard b(fx.menu->context(), n, nullptr);
-        b.setTimerTexts(QStringLiteral("4"), QStringLiteral("96"));
-        b.timerMain()->stop();
+        b.setClock(4, QStringLiteral("96"));
+        timerMain(b)->stop();
         fx.rec->playedSounds.clear();
         // The check runs during the red flash.
         b.clickPicture(QPoint(500, 300));
         QCOMPARE(fx.rec->playedSounds, QList<int>{102});
-        QCOMPARE(b.lblTimer()->text(), QStringLiteral("0"));
-        QCOMPARE(b.lblTimer2()->text(), QStringLiteral("96"));
-        QVERIFY(b.picMsg()->isVisibleTo(&b));
-        QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
-        QVERIFY(!b.picMain()->isEnabled());
-        QVERIFY(!b.timerMain()->isActive() && !b.timerCheckComplete()->isActive());
-        QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
-        if (b.imgNext()) {
-            QVERIFY(!b.imgNext()->isEnabled());
-            QCOMPARE(b.picMsg()->controlAt(centreOf(b.imgNext())), b.imagBack());
+        QCOMPARE(lblTimer(b)->text(), QStringLiteral("0"));
+        QCOMPARE(lblTimer2(b)->text(), QStringLiteral("96"));
+        QVERIFY(picMsg(b)->isVisibleTo(&b));
+        QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgTimeUp().toImage());
+        QVERIFY(!picMain(b)->isEnabled());
+        QVERIFY(!timerMain(b)->isActive() && !timerCheckComplete(b)->isActive());
+        QCOMPARE(imagBack(b)->x(), twips::toPixels(2800));
+        if (imgNext(b)) {
+            QVERIFY(!imgNext(b)->isEnabled());
+            QCOMPARE(picMsg(b)->controlAt(centreOf(imgNext(b))), imagBack(b));
         }
         // The one drawn button leaves the board.
-        b.clickAtWindow(b.picMsg()->pos() + b.imagBack()->geometry().center());
+        b.clickAtWindow(picMsg(b)->pos() + imagBack(b)->geometry().center());
         QVERIFY(b.isClosed());
     }
     QCOMPARE(BoardFixture::speedBytes(), speed);
@@ -149,71 +149,71 @@ void TstSpeedRun::endOfRun()
     if (oldLast.isEmpty())
         QFile::remove(datafiles::speedFilePath());
     else
-        QVERIFY(WriteSpeedFile(oldLast, oldBest));
+        QVERIFY(gameBestTimes().write(oldLast, oldBest));
     const QByteArray progress = BoardFixture::progressBytes();
 
     SpeedBoard b(fx.menu->context(), 5, nullptr);
-    b.setTimerTexts(left, QString::number(100 - left.toInt()));
-    b.timerMain()->stop();
+    b.setClock(left.toInt(), QString::number(100 - left.toInt()));
+    timerMain(b)->stop();
     // Any 14 of its 15 zones in play finish the run.
     findZones(b, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18});
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     fx.rec->playedSounds.clear();
     b.checkComplete();
     QCOMPARE(fx.rec->playedSounds, QList<int>{103});
-    QVERIFY(b.picMsg()->isVisibleTo(&b));
-    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgFinish().toImage());
+    QVERIFY(picMsg(b)->isVisibleTo(&b));
+    QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgFinish().toImage());
     QVERIFY(!b.isClosed());
-    QVERIFY(!b.timerCheckComplete()->isActive() && !b.picMain()->isEnabled());
-    QCOMPARE(b.zoneOutline(16)->isHidden(), true); // the zone left over
+    QVERIFY(!timerCheckComplete(b)->isActive() && !picMain(b)->isEnabled());
+    QCOMPARE(zoneOutline(b, 16)->isHidden(), true); // the zone left over
     QCOMPARE(BoardFixture::speedField("t"), left);
     QCOMPARE(BoardFixture::speedField("b"), storedBest);
     QCOMPARE(BoardFixture::progressBytes(), progress);
 
-    QCOMPARE(b.lblRecored()->isVisibleTo(&b), record);
-    QCOMPARE(b.timerFlashRecord()->isActive(), record);
-    QVERIFY(!b.timerFlashRecord1()->isActive());
+    QCOMPARE(lblRecored(b)->isVisibleTo(&b), record);
+    QCOMPARE(timerFlashRecord(b)->isActive(), record);
+    QVERIFY(!timerFlashRecord1(b)->isActive());
     if (!record)
         return;
     saveScreenShot(b, QStringLiteral("speed5-record.png"), "MQ_BOARD_SHOTS");
     // The blink: exactly one of the two timers runs at any time.
     b.flashRecordTick();
-    QVERIFY(b.lblRecored()->isVisibleTo(&b));
-    QVERIFY(!b.timerFlashRecord()->isActive() && b.timerFlashRecord1()->isActive());
+    QVERIFY(lblRecored(b)->isVisibleTo(&b));
+    QVERIFY(!timerFlashRecord(b)->isActive() && timerFlashRecord1(b)->isActive());
     b.flashRecord1Tick();
-    QVERIFY(!b.lblRecored()->isVisibleTo(&b));
-    QVERIFY(b.timerFlashRecord()->isActive() && !b.timerFlashRecord1()->isActive());
+    QVERIFY(!lblRecored(b)->isVisibleTo(&b));
+    QVERIFY(timerFlashRecord(b)->isActive() && !timerFlashRecord1(b)->isActive());
     b.flashRecordTick();
-    QVERIFY(b.lblRecored()->isVisibleTo(&b));
+    QVERIFY(lblRecored(b)->isVisibleTo(&b));
     // imgClose hides the label with the box; closing the board ends the blink.
-    b.picMsg()->clickAt(centreOf(b.imgClose()));
-    QVERIFY(!b.lblRecored()->isVisibleTo(&b));
-    b.picToolbar()->clickAt(centreOf(b.imgBack()));
+    picMsg(b)->clickAt(centreOf(imgClose(b)));
+    QVERIFY(!lblRecored(b)->isVisibleTo(&b));
+    picToolbar(b)->clickAt(centreOf(imgBack(b)));
     QVERIFY(b.isClosed());
-    QVERIFY(!b.timerFlashRecord()->isActive() && !b.timerFlashRecord1()->isActive());
+    QVERIFY(!timerFlashRecord(b)->isActive() && !timerFlashRecord1(b)->isActive());
 }
 
 void TstSpeedRun::runEndingAsTimeRunsOut()
 {
     BoardFixture fx;
-    QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("-5")));
+    QVERIFY(gameBestTimes().write(QStringLiteral("30"), QStringLiteral("-5")));
     SpeedBoard b(fx.menu->context(), 5, nullptr);
-    b.setTimerTexts(QStringLiteral("-3"), QStringLiteral("102"));
-    b.timerMain()->stop();
+    b.setClock(-3, QStringLiteral("102"));
+    timerMain(b)->stop();
     findZones(b, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16});
     b.checkComplete();
     // The run ends first and is stored, then the time-up replaces the message.
     QCOMPARE(BoardFixture::speedField("t"), QStringLiteral("-3"));
     QCOMPARE(BoardFixture::speedField("b"), QStringLiteral("-3"));
-    QCOMPARE(b.picMsg()->picture().toImage(), fx.menu->picMsgTimeUp().toImage());
-    QCOMPARE(b.lblTimer()->text(), QStringLiteral("0"));
-    QCOMPARE(b.imagBack()->x(), twips::toPixels(2800));
+    QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgTimeUp().toImage());
+    QCOMPARE(lblTimer(b)->text(), QStringLiteral("0"));
+    QCOMPARE(imagBack(b)->x(), twips::toPixels(2800));
 }
 
 void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
 {
     BoardFixture fx;
-    QVERIFY(WriteSpeedFile(QStringLiteral("30"), QStringLiteral("40")));
+    QVERIFY(gameBestTimes().write(QStringLiteral("30"), QStringLiteral("40")));
     const QByteArray speed = BoardFixture::speedBytes();
     QList<int> closedOrder;
     auto track = [&](SpeedBoard *b) {
@@ -221,7 +221,7 @@ void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
     };
     SpeedBoard b1(fx.menu->context(), 1, nullptr);
     track(&b1);
-    b1.setTimerTexts(QStringLiteral("100"), QStringLiteral("0"));
+    b1.setClock(100, QStringLiteral("0"));
     solve(b1);
     QTimer::singleShot(0, [&] {
         SpeedBoard *b2 = activeBoard<SpeedBoard>();
@@ -232,7 +232,7 @@ void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
             SpeedBoard *b3 = activeBoard<SpeedBoard>();
             QVERIFY(b3 && b3->number() == 3);
             track(b3);
-            b3->picToolbar()->clickAt(centreOf(b3->imgBack())); // during play
+            picToolbar(*b3)->clickAt(centreOf(imgBack(*b3))); // during play
         });
         b2->checkComplete();
     });
@@ -245,14 +245,14 @@ void TstSpeedRun::closeMessageThenBack()
 {
     BoardFixture fx;
     SpeedBoard b(fx.menu->context(), 4, nullptr);
-    b.setTimerTexts(QStringLiteral("0"), QStringLiteral("100"));
+    b.setClock(0, QStringLiteral("100"));
     b.checkComplete();
-    QVERIFY(b.picMsg()->isVisibleTo(&b));
+    QVERIFY(picMsg(b)->isVisibleTo(&b));
     // The close hot-spot works over the time-up picture too.
-    b.clickAtWindow(b.picMsg()->pos() + centreOf(b.imgClose()));
-    QVERIFY(b.picMsg()->isHidden());
+    b.clickAtWindow(picMsg(b)->pos() + centreOf(imgClose(b)));
+    QVERIFY(picMsg(b)->isHidden());
     QVERIFY(!b.isClosed());
-    b.clickAtWindow(centreOf(b.imgBack()));
+    b.clickAtWindow(centreOf(imgBack(b)));
     QVERIFY(b.isClosed());
 }
 

@@ -11,11 +11,11 @@ MenuFixture::MenuFixture(QSize screenPixels) : rec(dir.path(), screenPixels) {}
 
 MenuFixture::~MenuFixture() = default;
 
-QString MenuFixture::progressFile() const { return datafiles::progressFilePath(); }
+QString MenuFixture::progressFile() const { return gameProgress().path(); }
 
 void MenuFixture::storeProgress(const QString &timeLeft, const QString &levelReached)
 {
-    WriteProgressFile(timeLeft, levelReached);
+    gameProgress().writeStored(timeLeft, levelReached);
 }
 
 void MenuFixture::replaceLevelField(const QString &raw)

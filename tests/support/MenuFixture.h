@@ -5,7 +5,7 @@
 #include "ModalDriver.h"
 #include "TestFiles.h"
 
-#include "platform/RecordingPlatform.h"
+#include "RecordingPlatform.h"
 #include "windows/shell/FrmMain.h"
 
 #include <QTemporaryDir>

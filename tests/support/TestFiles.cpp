@@ -1,5 +1,7 @@
 #include "TestFiles.h"
 
+#include "core/shell/DataFiles.h"
+
 #include <QFile>
 
 QByteArray fileBytes(const QString &path)
@@ -37,4 +39,9 @@ bool replaceTagText(const QString &path, const QByteArray &tag, const QByteArray
         return false;
     bytes.replace(from + open.size(), to - from - open.size(), raw);
     return writeBytes(path, bytes);
+}
+
+QString storedField(const QString &path, const QString &tag)
+{
+    return datafiles::fieldValue(datafiles::readWholeFile(path), tag);
 }

@@ -18,3 +18,7 @@ bool setModified(const QString &path, const QDateTime &when);
 // Puts raw bytes in place of what the file stores between <tag> and </tag>.
 // False when the file cannot be read or written or holds no such pair.
 bool replaceTagText(const QString &path, const QByteArray &tag, const QByteArray &raw);
+
+// The decoded value between <tag> and </tag> of a data file, as the game
+// reads it: "Error decrypting string" for a missing file, tag or broken field.
+QString storedField(const QString &path, const QString &tag);

@@ -47,6 +47,13 @@ struct Board {
 // Board N (1..5) of the given mode.
 const Board &board(Mode mode, int number);
 
+// The labels on the picture, at their design places in twips: the maker's
+// address at the bottom left (lblCopyRight) and two
+// captions below the picture's height that never show (Label1, Label2).
+constexpr QRect kCopyRightPlace(120, 7680, 2295, 195);
+constexpr QRect kLabel1Place(120, 8520, 1200, 240);
+constexpr QRect kLabel2Place(120, 8760, 2130, 165);
+
 // Picture layout shared by all boards.
 constexpr int kPictureWidth = 1001;
 constexpr int kPictureHeight = 530;

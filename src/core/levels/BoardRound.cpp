@@ -1,8 +1,6 @@
 #include "core/levels/BoardRound.h"
 
 #include "core/levels/Countdown.h"
-#include "core/shell/ClickRules.h"
-#include "core/shell/Codec.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
 
@@ -12,13 +10,28 @@
 
 BoardRound::BoardRound(boards::Mode mode, int number, QObject *parent)
     : QObject(parent), m_mode(mode), m_number(number), m_data(boards::board(mode, number)),
-      m_ownTimer2(QStringLiteral("0")), m_ownBaghi(QString::number(m_data.count)),
-      m_timer(&m_ownTimer), m_timer2(&m_ownTimer2), m_baghi(&m_ownBaghi),
-      m_pictureSize(twips::scaledSize(QSize(boards::kPictureWidth, boards::kPictureHeight)))
+      m_differencesLeft(m_data.count)
 {
-    for (const boards::Zone &z : m_data.zones)
-        m_zones.insert(z.number, ZoneState{z.start == boards::ZoneStart::EnabledVisible,
-                                           z.start != boards::ZoneStart::DisabledHidden});
+    // The picture's targets in stored order, the first in front: the zones
+    // stored before Image1, Image1 over the unchanged half, the other zones,
+    // then the labels. A zone that stands off the picture is none of them.
+    auto addZones = [this](bool inFront) {
+        for (const boards::Zone &z : m_data.zones) {
+            if (z.outsidePicture || z.inFrontOfImage1 != inFront)
+                continue;
+            Target t;
+            t.control.rect = twips::naturalPixels(z.hotSpot);
+            t.control.enabled = z.start == boards::ZoneStart::EnabledVisible;
+            t.control.visible = z.start != boards::ZoneStart::DisabledHidden;
+            t.zone = z.number;
+            m_targets.push_back(t);
+        }
+    };
+    addZones(true);
+    m_targets.push_back(Target{{twips::naturalPixels(m_data.image1)}});
+    addZones(false);
+    for (const QRect &label : {boards::kCopyRightPlace, boards::kLabel1Place, boards::kLabel2Place})
+        m_targets.push_back(Target{{twips::naturalPixels(label)}});
     m_nextEnabled = !isLastBoard();
 
     m_check = new QTimer(this);
@@ -44,100 +57,70 @@ bool BoardRound::isLastBoard() const
     return m_number >= boards::kLastBoard;
 }
 
-void BoardRound::bindTexts(TextCell *timer, TextCell *timer2, TextCell *baghi)
-{
-    m_timer = timer ? timer : &m_ownTimer;
-    m_timer2 = timer2 ? timer2 : &m_ownTimer2;
-    m_baghi = baghi ? baghi : &m_ownBaghi;
-}
-
-int BoardRound::secondsLeft() const
-{
-    return LeadingInt(m_timer->text());
-}
-
 void BoardRound::setSecondsLeft(int seconds)
 {
-    m_timer->setText(QString::number(seconds));
+    m_secondsLeft = seconds;
+    emit secondsLeftChanged(seconds);
 }
 
-int BoardRound::differencesLeft() const
+void BoardRound::setShownTime(const QString &text)
 {
-    return LeadingInt(m_baghi->text());
+    m_shownTime = text;
+    emit shownTimeChanged(text);
+}
+
+const BoardRound::Target *BoardRound::zoneTarget(int zone) const
+{
+    for (const Target &t : m_targets)
+        if (t.zone == zone && zone >= 0)
+            return &t;
+    return nullptr;
 }
 
 bool BoardRound::isFound(int zone) const
 {
-    return m_zones.value(zone, ZoneState{false, false}).found;
+    const Target *t = zoneTarget(zone);
+    return t && t->found;
 }
 
 bool BoardRound::zoneEnabled(int zone) const
 {
-    return m_zones.value(zone, ZoneState{false, false}).enabled;
+    const Target *t = zoneTarget(zone);
+    return t && t->control.enabled;
 }
 
 bool BoardRound::zoneVisible(int zone) const
 {
-    return m_zones.value(zone, ZoneState{false, false}).visible;
+    const Target *t = zoneTarget(zone);
+    return t && t->control.visible;
 }
 
 // ---------------------------------------------------------------- clicks
 
-QRect BoardRound::leftHalf() const
+QRect BoardRound::pictureArea()
 {
-    // Image1 over the unchanged half: pixel columns 0 to 499.
-    return twips::toPixels(m_data.image1);
+    return QRect(0, 0, boards::kPictureWidth, boards::kPictureHeight);
 }
 
-int BoardRound::targetAt(QPoint p, int *zone) const
+int BoardRound::targetAt(QPoint p) const
 {
-    // Stored order on the picture: the zones that lie in front of the left
-    // half, the left half, the other zones, then the labels. A disabled
-    // (found) or hidden zone lets the click through.
     std::vector<clickrules::Control> controls;
-    std::vector<int> zoneOf; // zone number per control; -1 for the rest
-    auto addZones = [&](bool inFront) {
-        for (const boards::Zone &z : m_data.zones) {
-            if (z.outsidePicture || z.inFrontOfImage1 != inFront)
-                continue;
-            const ZoneState &s = m_zones[z.number];
-            clickrules::Control c;
-            c.rect = twips::toPixels(z.hotSpot);
-            c.enabled = s.enabled;
-            c.visible = s.visible;
-            controls.push_back(c);
-            zoneOf.push_back(z.number);
-        }
-    };
-    addZones(true);
-    clickrules::Control left;
-    left.rect = leftHalf();
-    controls.push_back(left);
-    zoneOf.push_back(-1);
-    addZones(false);
-    for (const QRect &r : m_inertAreas) {
-        clickrules::Control c;
-        c.rect = r;
-        controls.push_back(c);
-        zoneOf.push_back(-1);
-    }
-
-    const int i = clickrules::resolve(controls, p, QRect(QPoint(0, 0), m_pictureSize));
-    if (zone)
-        *zone = i >= 0 ? zoneOf[std::size_t(i)] : -1;
-    return i;
+    controls.reserve(m_targets.size());
+    for (const Target &t : m_targets)
+        controls.push_back(t.control);
+    return clickrules::resolve(controls, p, pictureArea());
 }
 
-BoardRound::Click BoardRound::classify(QPoint p) const
+BoardRound::Click BoardRound::classify(QPoint pressed, QPoint released) const
 {
     if (!m_pictureEnabled || m_closed)
         return {};
-    int zone = -1;
-    const int i = targetAt(p, &zone);
-    if (i == clickrules::kNothing)
+    const int i = targetAt(released);
+    if (i == clickrules::kNothing || (pressed != released && targetAt(pressed) != i))
         return {};
     if (i == clickrules::kContainer)
         return {Outcome::Wrong, -1};
+    const int zone = m_targets[std::size_t(i)].zone;
     if (zone < 0)
         return {}; // the left half and the labels take the click and do nothing
     for (const boards::Zone &z : m_data.zones)
@@ -146,9 +129,9 @@ BoardRound::Click BoardRound::classify(QPoint p) const
     return {}; // a zone image without a Click action swallows it
 }
 
-BoardRound::Click BoardRound::click(QPoint picturePixel)
+BoardRound::Click BoardRound::click(QPoint pressed, QPoint released)
 {
-    const Click c = classify(picturePixel);
+    const Click c = classify(pressed, released);
     if (c.outcome == Outcome::Find)
         find(c.zone);
     else if (c.outcome == Outcome::Wrong)
@@ -158,13 +141,15 @@ BoardRound::Click BoardRound::click(QPoint picturePixel)
 
 void BoardRound::find(int zone)
 {
-    auto it = m_zones.find(zone);
-    if (it != m_zones.end()) {
-        it->found = true;
-        it->enabled = false;
+    for (Target &t : m_targets) {
+        if (t.zone == zone) {
+            t.found = true;
+            t.control.enabled = false;
+        }
     }
     emit zoneFound(zone);
-    m_baghi->setText(QString::number(differencesLeft() - 1));
+    --m_differencesLeft;
+    emit differencesLeftChanged(m_differencesLeft);
     emit soundRequested(platform::Sound::OK);
 }
 
@@ -172,7 +157,7 @@ void BoardRound::wrongClick()
 {
     emit soundRequested(platform::Sound::Bad);
     // The shown time catches up at the next clock step.
-    setSecondsLeft(secondsLeft() - game::PenaltySeconds);
+    setSecondsLeft(m_secondsLeft - game::PenaltySeconds);
     // The timers go on while the red window shows: a penalty that uses up the
     // time ends the board before this returns.
     emit flashRequested();
@@ -211,7 +196,7 @@ void BoardRound::hideMessage()
 
 void BoardRound::showTimeUp()
 {
-    m_timer->setText(QStringLiteral("0"));
+    setSecondsLeft(0);
     setPictureEnabled(false);
     showMessage(Message::TimeUp);
     if (!isLastBoard()) {
@@ -243,16 +228,21 @@ LevelRound::LevelRound(int number, Progress progress, QObject *parent)
 {
 }
 
+void LevelRound::showCountdown()
+{
+    setShownTime(CountdownText(secondsLeft()));
+}
+
 void LevelRound::loadCountdown()
 {
     setSecondsLeft(m_progress.secondsLeft());
-    lblTimer2().setText(CountdownText(lblTimer().text()));
+    showCountdown();
 }
 
 void LevelRound::tick()
 {
     setSecondsLeft(secondsLeft() - 1);
-    lblTimer2().setText(CountdownText(lblTimer().text()));
+    showCountdown();
 }
 
 void LevelRound::checkComplete()
@@ -264,7 +254,7 @@ void LevelRound::checkComplete()
         if (reached < number())
             m_progress.write(secondsLeft(), QString::number(reached + 1));
     }
-    if (LeadingNumber(lblTimer().text()) > 0)
+    if (secondsLeft() > 0)
         return;
     // Time is up, also when the same tick found the board solved: the
     // progress starts again from level 1.
@@ -286,16 +276,16 @@ SpeedRound::SpeedRound(int number, BestTimes bestTimes, QObject *parent)
 {
 }
 
-void SpeedRound::setTimerTexts(const QString &timer, const QString &timer2)
+void SpeedRound::setClock(int seconds, const QString &shown)
 {
-    lblTimer().setText(timer);
-    lblTimer2().setText(timer2);
+    setSecondsLeft(seconds);
+    setShownTime(shown);
 }
 
 void SpeedRound::tick()
 {
     setSecondsLeft(secondsLeft() - 1);
-    lblTimer2().setText(QString::number(game::SpeedRunSeconds - secondsLeft()));
+    setShownTime(QString::number(game::SpeedRunSeconds - secondsLeft()));
 }
 
 void SpeedRound::checkComplete()
@@ -304,14 +294,14 @@ void SpeedRound::checkComplete()
         if (!isLastBoard()) {
             stopSolved();
             // The next board is played inside this call; it closes this one.
-            emit handOver(lblTimer().text(), lblTimer2().text());
+            emit handOver(secondsLeft(), shownTime());
         } else {
             endOfRun();
         }
     }
     if (isClosed())
         return; // handed over: the run went on and came back down
-    if (LeadingNumber(lblTimer().text()) > 0)
+    if (secondsLeft() > 0)
         return;
     showTimeUp();
 }
@@ -321,7 +311,7 @@ void SpeedRound::endOfRun()
     stopSolved();
     showMessage(Message::Finished);
     const QString oldBest = m_bestTimes.best();
-    const QString time = lblTimer().text();
+    const QString time = QString::number(secondsLeft());
     const bool record = speed::isSpeedRecord(time, oldBest);
     // A failed write does not keep the record from showing.
     m_bestTimes.write(time, record ? time : oldBest);

@@ -1,50 +1,28 @@
 #pragma once
 // One round on a board: the rules of play of a level or speed board without
-// its widgets. The round decides what a click on the picture does, applies a
-// find, a wrong click, a clock step and the completion check, and signals
-// what changed; the board window shows it.
+// its widgets. The round holds the board's numbers (the seconds left, the
+// differences left, the time shown), decides what a click on the picture
+// does, applies a find, a wrong click, a clock step and the completion check,
+// and signals what changed; the board window shows it.
 //
-// The state stays where the player sees it: the seconds left, the time shown
-// and the differences left are label texts, read back as leading numbers at
-// every use. The round reads and writes them through text cells that the
-// window binds to its labels, so a text set on a label is the round's state
-// at once and a wrong click leaves the shown time as it was.
+// The round works on the picture at its natural size (1001 x 530 pixels):
+// the window maps the display's scale before it hands a click over.
 
 #include "core/levels/BoardData.h"
+#include "core/shell/ClickRules.h"
 #include "core/shell/Stores.h"
 #include "core/speed/SpeedFile.h"
 #include "platform/Platform.h"
 
-#include <QMap>
 #include <QObject>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QTimer;
-
-// A text the round keeps in a control of its window.
-class TextCell {
-public:
-    virtual ~TextCell() = default;
-    virtual QString text() const = 0;
-    virtual void setText(const QString &text) = 0;
-};
-
-// A text cell held by the round itself, until a window binds a label.
-class PlainText : public TextCell {
-public:
-    explicit PlainText(QString text = {}) : m_text(std::move(text)) {}
-    QString text() const override { return m_text; }
-    void setText(const QString &text) override { m_text = text; }
-
-private:
-    QString m_text;
-};
 
 class BoardRound : public QObject {
     Q_OBJECT
@@ -68,15 +46,13 @@ public:
     const boards::Board &data() const { return m_data; }
     bool isLastBoard() const;
 
-    // The three texts. Without binding, the round holds them itself:
-    // lblTimer empty, lblTimer2 "0", lblBaghi the board's count.
-    void bindTexts(TextCell *lblTimer, TextCell *lblTimer2, TextCell *lblBaghi);
-    TextCell &lblTimer() const { return *m_timer; }
-    TextCell &lblTimer2() const { return *m_timer2; }
-    TextCell &lblBaghi() const { return *m_baghi; }
-    // The texts read back as whole numbers.
-    int secondsLeft() const;
-    int differencesLeft() const;
+    // The board's numbers: the seconds left (below 0 after a penalty until
+    // the next check), the differences left (0 is solved) and the time the
+    // toolbar shows, which only the clock and the board's opening write.
+    int secondsLeft() const { return m_secondsLeft; }
+    void setSecondsLeft(int seconds);
+    int differencesLeft() const { return m_differencesLeft; }
+    QString shownTime() const { return m_shownTime; }
 
     // Zone state: found, and whether its image is enabled and visible
     // (from its start state; a found zone's image is disabled).
@@ -96,23 +72,19 @@ public:
     bool backAtTimeUpPlace() const { return m_backAtTimeUpPlace; }
     bool isClosed() const { return m_closed; }
 
-    // The picture as the window shows it, in pixels from its top-left pixel:
-    // the board picture unless the window says otherwise, and the areas of
-    // controls on it that swallow clicks after every zone (labels).
-    void setPictureSize(QSize pixels) { m_pictureSize = pixels; }
-    QSize pictureSize() const { return m_pictureSize; }
-    void setInertAreas(std::vector<QRect> areas) { m_inertAreas = std::move(areas); }
-    // The area of the unchanged left half, where clicks do nothing.
-    QRect leftHalf() const;
-
+    // The picture at its natural size, from its top-left pixel.
+    static QRect pictureArea();
     // What lies under a pixel of the picture, front-most first: an index into
-    // the picture's stored order (with the zone number when it is a zone),
+    // the picture's targets in stored order (the zones in front of the left
+    // half, the left half, the other zones, the labels),
     // clickrules::kContainer for the picture itself, clickrules::kNothing off
-    // it. A press and its release make a click only over the same target.
-    int targetAt(QPoint picturePixel, int *zone = nullptr) const;
-    // What a click at a pixel of the picture does, and doing it.
-    Click classify(QPoint picturePixel) const;
-    Click click(QPoint picturePixel);
+    // it.
+    int targetAt(QPoint picturePixel) const;
+    // What a press and its release on the picture do: a click only when both
+    // fall on the same target. Doing it.
+    Click classify(QPoint pressed, QPoint released) const;
+    Click click(QPoint pressed, QPoint released);
+    Click click(QPoint picturePixel) { return click(picturePixel, picturePixel); }
 
     // The find of a zone and the wrong click.
     void find(int zone);
@@ -129,6 +101,9 @@ public slots:
     virtual void checkComplete() = 0;
 
 signals:
+    void secondsLeftChanged(int seconds);
+    void differencesLeftChanged(int left);
+    void shownTimeChanged(const QString &text);
     void zoneFound(int zone);
     void soundRequested(platform::Sound sound);
     // The red window of a wrong click; shown modally, the round waits in it.
@@ -144,29 +119,33 @@ signals:
 protected:
     BoardRound(boards::Mode mode, int number, QObject *parent);
 
-    void setSecondsLeft(int seconds);
+    void setShownTime(const QString &text);
     // Solved: clock, picture and check off, the end sound.
     void stopSolved();
     void showMessage(Message message);
-    // Time-up: "0", picture off, the time-up message with its one button at
-    // the right, both timers off.
+    // Time-up: 0 seconds, picture off, the time-up message with its one
+    // button at the right, both timers off.
     void showTimeUp();
     virtual void onClose() {}
 
 private:
-    struct ZoneState {
-        bool enabled;
-        bool visible;
+    // One control on the picture that takes clicks, and the zone it belongs
+    // to (-1 for the left half and the labels).
+    struct Target {
+        clickrules::Control control;
+        int zone = -1;
         bool found = false;
     };
+    const Target *zoneTarget(int zone) const;
     void setPictureEnabled(bool enabled);
 
     boards::Mode m_mode;
     int m_number;
     const boards::Board &m_data;
-    PlainText m_ownTimer, m_ownTimer2, m_ownBaghi;
-    TextCell *m_timer, *m_timer2, *m_baghi;
-    QMap<int, ZoneState> m_zones;
+    int m_secondsLeft = 0;
+    int m_differencesLeft;
+    QString m_shownTime = QStringLiteral("0");
+    std::vector<Target> m_targets;
     QTimer *m_clock = nullptr;
     QTimer *m_check = nullptr;
     bool m_pictureEnabled = true;
@@ -175,8 +154,6 @@ private:
     bool m_nextEnabled = true;
     bool m_backAtTimeUpPlace = false;
     bool m_closed = false;
-    QSize m_pictureSize;
-    std::vector<QRect> m_inertAreas;
 };
 
 // A level board's round: one countdown shared by the five boards, carried in
@@ -190,7 +167,7 @@ public:
     void loadCountdown();
 
 public slots:
-    // lblTimer one lower, lblTimer2 its CountdownText.
+    // One second less, and its CountdownText shown.
     void tick() override;
     // Solved: the solved or finished message, and on the first solve the
     // level reached one higher; then, in the same tick, time-up wins and
@@ -203,6 +180,8 @@ protected:
     void onClose() override;
 
 private:
+    void showCountdown();
+
     Progress m_progress;
 };
 
@@ -212,11 +191,13 @@ class SpeedRound : public BoardRound {
 public:
     SpeedRound(int number, BestTimes bestTimes, QObject *parent = nullptr);
 
-    // What the caller sets before showing the board.
-    void setTimerTexts(const QString &lblTimer, const QString &lblTimer2);
+    // What the caller sets before showing the board: the seconds left on the
+    // run's clock and the time shown (the seconds used as the clock last
+    // showed them).
+    void setClock(int secondsLeft, const QString &shownTime);
 
 public slots:
-    // lblTimer one lower, lblTimer2 the seconds used.
+    // One second less, and the seconds used shown.
     void tick() override;
     // Solved: boards 1 to 4 hand over (the receiver plays the next board and
     // closes this one), board 5 ends the run and stores its time; then, if
@@ -225,7 +206,7 @@ public slots:
     void checkComplete() override;
 
 signals:
-    void handOver(const QString &lblTimer, const QString &lblTimer2);
+    void handOver(int secondsLeft, const QString &shownTime);
     void recordSet();
 
 private:

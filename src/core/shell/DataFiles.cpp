@@ -231,11 +231,6 @@ bool DataFileStore::writeFields(const QString &tag3, const QString &value3, cons
     return datafiles::writeDataFile(m_path, tag3, value3, tag4, value4);
 }
 
-QString ReadDataField(const QString &path, const QString &openTag, const QString &closeTag)
-{
-    return DecodeField(GetTagValue(1, datafiles::readWholeFile(path), openTag, closeTag));
-}
-
 bool CheckFileStamp(const QString &path)
 {
     const datafiles::DataFileContent file = datafiles::readDataFile(path);

@@ -91,10 +91,6 @@ private:
     QString m_path;
 };
 
-// DecodeField of the field between the two tags in the whole file; never
-// fails: "Error decrypting string" for a missing file, tag or broken field.
-QString ReadDataField(const QString &path, const QString &openTag, const QString &closeTag);
-
 // True when the file's stamp matches its modification time (stampMatches),
 // and when the file is not readable (missing, not a regular file, cannot be
 // opened, oversized): such a file counts as none and is left alone. Text and

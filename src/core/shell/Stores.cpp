@@ -70,12 +70,3 @@ bool Progress::reset() { return write(game::LevelTimeSeconds, QStringLiteral("0"
 GameSettings gameSettings() { return GameSettings(platform::services().settings); }
 
 Progress gameProgress() { return Progress(platform::services().programFolder, game::version()); }
-
-QString datafiles::progressFilePath() { return gameProgress().path(); }
-
-bool WriteProgressFile(const QString &timeLeft, const QString &levelReached)
-{
-    return gameProgress().writeStored(timeLeft, levelReached);
-}
-
-bool ResetProgress() { return gameProgress().reset(); }

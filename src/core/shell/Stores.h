@@ -68,12 +68,3 @@ public:
 // the platform layer, the version is the game's.
 GameSettings gameSettings();
 Progress gameProgress();
-
-namespace datafiles {
-// The running game's progress file.
-QString progressFilePath();
-} // namespace datafiles
-
-// The running game's progress file, TimeLeft given as stored.
-bool WriteProgressFile(const QString &timeLeft, const QString &levelReached);
-bool ResetProgress();

@@ -47,10 +47,19 @@ inline double fitScale(QSize available, QSize needed = QSize(kLayoutWidth, kLayo
     return std::max(0.1, std::floor(fit * 100.0) / 100.0);
 }
 
-// Nearest pixel, halves away from zero.
-inline int toPixels(int t)
+// Nearest pixel at a given factor, halves away from zero.
+inline int pixelsAt(int t, double factor)
 {
-    return int(std::lround(double(t) * scale() / kPerPixel));
+    return int(std::lround(double(t) * factor / kPerPixel));
+}
+// The same at the layout's factor, for the windows.
+inline int toPixels(int t) { return pixelsAt(t, scale()); }
+// The same at the factor 1: the picture's own pixels, for the rules, which
+// know no screen.
+inline QRect naturalPixels(const QRect &t)
+{
+    return QRect(pixelsAt(t.x(), 1.0), pixelsAt(t.y(), 1.0), pixelsAt(t.width(), 1.0),
+                 pixelsAt(t.height(), 1.0));
 }
 inline int fromPixels(int px)
 {

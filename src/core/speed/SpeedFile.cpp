@@ -42,11 +42,6 @@ BestTimes gameBestTimes() { return BestTimes(platform::services().programFolder,
 
 QString datafiles::speedFilePath() { return gameBestTimes().path(); }
 
-bool WriteSpeedFile(const QString &lastTime, const QString &bestTime)
-{
-    return gameBestTimes().write(lastTime, bestTime);
-}
-
 namespace speed {
 
 bool speedTimeLabel(const QString &decoded, QString *label)

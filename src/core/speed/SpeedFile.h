@@ -33,11 +33,10 @@ public:
 // The running game's best-time file (the program's folder from the platform
 // layer, the game's version).
 BestTimes gameBestTimes();
-// Its path, and its write with the values as stored.
+// Its path.
 namespace datafiles {
 QString speedFilePath();
 } // namespace datafiles
-bool WriteSpeedFile(const QString &lastTime, const QString &bestTime);
 
 namespace speed {
 

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <cmath>
+
 namespace {
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
@@ -42,24 +44,6 @@ QColor copyRightColour(int number)
     }
 }
 
-QString zoneName(const char *prefix, int n)
-{
-    if (n == 0 && prefix[0] == 'i')
-        return QStringLiteral("Img0");
-    return QString::fromLatin1(prefix) + QString::number(n);
-}
-
-// A text of the round kept in one of the window's labels.
-class LabelText : public TextCell {
-public:
-    explicit LabelText(QLabel *label) : m_label(label) {}
-    QString text() const override { return m_label->text(); }
-    void setText(const QString &text) override { m_label->setText(text); }
-
-private:
-    QLabel *m_label;
-};
-
 } // namespace
 
 Board::Board(GameContext &context, boards::Mode mode, int number, QWidget *owner, const Design &design)
@@ -85,12 +69,7 @@ Board::Board(GameContext &context, boards::Mode mode, int number, QWidget *owner
     showRound();
 }
 
-// The round goes before the labels that hold its texts.
-Board::~Board()
-{
-    delete m_round;
-    m_round = nullptr;
-}
+Board::~Board() = default;
 
 void Board::buildControls(const Design &design)
 {
@@ -105,10 +84,10 @@ void Board::buildControls(const Design &design)
     m_picMain->setBackColour(design.picMainBack);
     m_picMain->setTwipsGeometry(0, 0, 15045, 7980);
     // Every click on the picture is the round's to decide.
-    m_picMain->setPointClickHandler(
-        [this](QPoint p) { m_round->click(p - m_picMain->contentOrigin()); },
-        [this](QPoint p) { return m_round->targetAt(p - m_picMain->contentOrigin()); });
-    buildZones();
+    m_picMain->setPointClickHandler([this](QPoint pressed, QPoint released) {
+        m_round->click(pictureAt(pressed), pictureAt(released));
+    });
+    buildPictureControls();
 
     // The toolbar, in front of the picture where the two meet on a low screen.
     m_picToolbar = new PictureBox(this);
@@ -169,33 +148,9 @@ void Board::buildControls(const Design &design)
     m_lblTimer->setText(design.timerDesignText);
 }
 
-void Board::buildZones()
+void Board::buildPictureControls()
 {
     const QString address = spacedLetters(game::webAddressText());
-    auto addZone = [this](const boards::Zone &z) {
-        auto *img = new ClickArea;
-        img->setObjectName(zoneName("img", z.number));
-        m_picMain->addControl(img, false);
-        placeInPicMain(img, z.hotSpot);
-        img->setEnabled(m_round->zoneEnabled(z.number));
-        img->setVisible(m_round->zoneVisible(z.number));
-        m_zoneImages.insert(z.number, img);
-    };
-
-    // Zones stored before Image1 lie in front of it; the rest behind it. The
-    // controls on the picture only show: the round resolves every click.
-    for (const boards::Zone &z : m_data.zones)
-        if (!z.outsidePicture && z.inFrontOfImage1)
-            addZone(z);
-
-    m_image1 = new ClickArea;
-    m_image1->setObjectName(QStringLiteral("Image1"));
-    m_picMain->addControl(m_image1, false);
-    placeInPicMain(m_image1, m_data.image1);
-
-    for (const boards::Zone &z : m_data.zones)
-        if (!z.outsidePicture && !z.inFrontOfImage1)
-            addZone(z);
 
     // Outlines take no clicks; one pixel of frame shifts the picture, so the
     // twips move by exactly 15.
@@ -217,29 +172,28 @@ void Board::buildZones()
         m_zoneOutlines.insert(z.number, ok);
     }
 
-    m_lblCopyRight = makeLabel(nullptr, QStringLiteral("lblCopyRight"), address,
-                               copyRightColour(m_number), gameFont(8.25), kTopLeft);
-    m_picMain->addControl(m_lblCopyRight, false);
-    placeInPicMain(m_lblCopyRight, QRect(120, 7680, 2295, 195));
-    m_lblCopyRight->resize(m_lblCopyRight->sizeHint());
+    // The labels on the picture only show; the round knows where they lie.
+    auto addLabel = [this](QLabel *label, const QRect &twipsRect) {
+        m_picMain->addControl(label, false);
+        placeInPicMain(label, twipsRect);
+        label->resize(label->sizeHint());
+    };
+    addLabel(makeLabel(nullptr, QStringLiteral("lblCopyRight"), address,
+                       copyRightColour(m_number), gameFont(8.25), kTopLeft),
+             boards::kCopyRightPlace);
+    addLabel(makeLabel(nullptr, QStringLiteral("Label1"), QStringLiteral("O R G I N A L"), kWhite,
+                       gameFont(9.75, true), kTopLeft),
+             boards::kLabel1Place);
+    addLabel(makeLabel(nullptr, QStringLiteral("Label2"), address, kLightGrey, gameFont(6.75),
+                       kTopLeft),
+             boards::kLabel2Place);
 
+    // The seconds left, never seen: it shows what the round holds.
     m_lblTimer = makeLabel(nullptr, QStringLiteral("lblTimer"), QString(),
                            QColor(0, 0, 0), gameFont(8.25), kTopLeft);
     m_picMain->addControl(m_lblTimer, false);
     placeInPicMain(m_lblTimer, QRect(0, 0, 1000, 255));
     m_lblTimer->hide();
-
-    m_label1 = makeLabel(nullptr, QStringLiteral("Label1"), QStringLiteral("O R G I N A L"),
-                         kWhite, gameFont(9.75, true), kTopLeft);
-    m_picMain->addControl(m_label1, false);
-    placeInPicMain(m_label1, QRect(120, 8520, 1200, 240));
-    m_label1->resize(m_label1->sizeHint());
-
-    m_label2 = makeLabel(nullptr, QStringLiteral("Label2"), address,
-                         kLightGrey, gameFont(6.75), kTopLeft);
-    m_picMain->addControl(m_label2, false);
-    placeInPicMain(m_label2, QRect(120, 8760, 2130, 165));
-    m_label2->resize(m_label2->sizeHint());
 }
 
 void Board::placeInPicMain(QWidget *w, const QRect &twipsRect)
@@ -282,31 +236,18 @@ void Board::placeToolbarLabels()
 void Board::takeBoardPicture()
 {
     m_picMain->setPicture(QPixmap(m_data.pictureResource()));
-    // The picture box takes the picture's size: the round's clicks reach as
-    // far as the picture does.
-    m_round->setPictureSize(m_picMain->size() - 2 * QSize(m_picMain->contentOrigin().x(),
-                                                          m_picMain->contentOrigin().y()));
 }
 
 void Board::showRound()
 {
-    m_round->bindTexts((m_timerText = std::make_unique<LabelText>(m_lblTimer)).get(),
-                       (m_timer2Text = std::make_unique<LabelText>(m_lblTimer2)).get(),
-                       (m_baghiText = std::make_unique<LabelText>(m_lblBaghi)).get());
-    // The labels on the picture take the clicks that no zone takes, where the
-    // left half does not cover them.
-    std::vector<QRect> labels;
-    for (QLabel *l : {m_lblCopyRight, m_label1, m_label2})
-        labels.push_back(l->geometry().translated(-m_picMain->contentOrigin()));
-    m_round->setInertAreas(labels);
-    m_round->setPictureSize(m_picMain->size() - 2 * QSize(m_picMain->contentOrigin().x(),
-                                                          m_picMain->contentOrigin().y()));
-
+    connect(m_round, &BoardRound::secondsLeftChanged, m_lblTimer,
+            [this](int seconds) { m_lblTimer->setText(QString::number(seconds)); });
+    connect(m_round, &BoardRound::shownTimeChanged, m_lblTimer2, &QLabel::setText);
+    connect(m_round, &BoardRound::differencesLeftChanged, m_lblBaghi,
+            [this](int left) { m_lblBaghi->setText(QString::number(left)); });
     connect(m_round, &BoardRound::zoneFound, this, [this](int n) {
         if (OutlineShape *ok = m_zoneOutlines.value(n))
             ok->show();
-        if (ClickArea *img = m_zoneImages.value(n))
-            img->setEnabled(false);
     });
     connect(m_round, &BoardRound::soundRequested, this,
             [this](platform::Sound sound) { m_context.play(sound); });
@@ -359,6 +300,15 @@ void Board::clickAtWindow(QPoint windowPos)
     if (i == clickrules::kContainer)
         return; // the window has no Click of its own
     boxes[std::size_t(i)]->clickAt(windowPos - boxes[std::size_t(i)]->pos());
+}
+
+QPoint Board::pictureAt(QPoint boxPoint) const
+{
+    // The picture is drawn at the layout's scale: a pixel on the screen
+    // stands for the picture's pixel under its centre.
+    const QPoint p = boxPoint - m_picMain->contentOrigin();
+    const double s = twips::scale();
+    return QPoint(int(std::floor((p.x() + 0.5) / s)), int(std::floor((p.y() + 0.5) / s)));
 }
 
 void Board::clickPicture(QPoint picturePixel)

@@ -4,17 +4,16 @@
 // the hidden message box with its buttons. LevelBoard and SpeedBoard fill in
 // what differs between the modes.
 //
-// The rules of play are the board's round (BoardRound): the window hands it
-// every click on the picture and shows what it signals. The round keeps its
-// state in the window's labels, as the player sees them: the seconds left in
-// the hidden lblTimer, the time shown in lblTimer2 and the differences left in
+// The rules of play are the board's round (BoardRound): the window turns a
+// press and its release on the picture into two points of the picture at
+// its natural size, hands them to the round, and shows what the round
+// signals. The labels show the round's numbers: the seconds left in the
+// hidden lblTimer, the time shown in lblTimer2, the differences left in
 // lblBaghi.
 
 #include "core/levels/BoardData.h"
 #include "core/levels/BoardRound.h"
 #include "ui/PictureWindow.h"
-
-#include <memory>
 
 #include <QColor>
 #include <QMap>
@@ -44,28 +43,7 @@ public:
     boards::Mode mode() const { return m_mode; }
     GameContext &context() const { return m_context; }
     const boards::Board &data() const { return m_data; }
-
-    PictureBox *picMain() const { return m_picMain; }
-    PictureBox *picMsg() const { return m_picMsg; }
-    PictureBox *picToolbar() const { return m_picToolbar; }
-    ClickArea *imgClose() const { return m_imgClose; }
-    ClickArea *imgNext() const { return m_imgNext; } // null on board 5
-    ClickArea *imagBack() const { return m_imagBack; }
-    ClickArea *imgBack() const { return m_imgBack; }
-    ClickArea *image1() const { return m_image1; }
-    QLabel *lblTimer() const { return m_lblTimer; }
-    QLabel *lblTimer2() const { return m_lblTimer2; }
-    QLabel *lblBaghi() const { return m_lblBaghi; }
-    QLabel *lblCaptinTime() const { return m_lblCaptinTime; }
-    QLabel *lblCaptionPoints() const { return m_lblCaptionPoints; }
-    QLabel *lblCopyRight() const { return m_lblCopyRight; }
-    QTimer *timerMain() const { return m_round->clock(); }
-    QTimer *timerCheckComplete() const { return m_round->checkTimer(); }
     BoardRound &round() const { return *m_round; }
-    // Zone N's image (imgN, Img0) and outline (okN); null for a zone the
-    // board does not have.
-    ClickArea *zoneImage(int n) const { return m_zoneImages.value(n); }
-    OutlineShape *zoneOutline(int n) const { return m_zoneOutlines.value(n); }
 
     // A click at a point of the window, given to the front-most of the
     // window's boxes that takes it (the message box, the toolbar, the
@@ -87,6 +65,8 @@ public slots:
     void checkComplete() { m_round->checkComplete(); }
 
 protected:
+    PictureBox *picMsg() const { return m_picMsg; }
+
     // Load steps shared by both modes.
     void takeToolbarPicture();
     // Level board N's picture, shown by the level and the speed board N.
@@ -113,8 +93,10 @@ protected:
 
 private:
     void buildControls(const Design &design);
-    void buildZones();
+    void buildPictureControls();
     void showRound();
+    // A point of picMain as a pixel of the picture at its natural size.
+    QPoint pictureAt(QPoint boxPoint) const;
     void showMessage(BoardRound::Message message);
     void runUnloadOnce();
     void placeInPicMain(QWidget *w, const QRect &twipsRect);
@@ -124,7 +106,6 @@ private:
     int m_number;
     const boards::Board &m_data;
     BoardRound *m_round = nullptr;
-    std::unique_ptr<TextCell> m_timerText, m_timer2Text, m_baghiText;
 
     PictureBox *m_picMsg = nullptr;
     ClickArea *m_imgClose = nullptr;
@@ -137,12 +118,7 @@ private:
     QLabel *m_lblCaptionPoints = nullptr;
     QLabel *m_lblBaghi = nullptr;
     PictureBox *m_picMain = nullptr;
-    QLabel *m_lblCopyRight = nullptr;
     QLabel *m_lblTimer = nullptr;
-    ClickArea *m_image1 = nullptr;
-    QLabel *m_label1 = nullptr;
-    QLabel *m_label2 = nullptr;
-    QMap<int, ClickArea *> m_zoneImages;
     QMap<int, OutlineShape *> m_zoneOutlines;
 };
 

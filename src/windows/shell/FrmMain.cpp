@@ -43,20 +43,6 @@ QPixmap heldPicture(PictureBox *box, const QPixmap &shared)
 
 } // namespace
 
-std::unique_ptr<platform::RealServices> initialiseGame()
-{
-    QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
-    QApplication::setOrganizationName(QStringLiteral("Morvane"));
-    // A screen smaller than the layout draws it smaller, before any window
-    // or font is made.
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        twips::setScale(twips::fitScale(screen->availableSize()));
-    // Tahoma where the system has it.
-    QApplication::setFont(gameFont());
-    platform::passOverFileSizeLimit();
-    return std::make_unique<platform::RealServices>(game::version());
-}
-
 FrmMain::FrmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_context(std::make_unique<GameContext>(game::version()))
@@ -119,9 +105,6 @@ void FrmMain::buildControls()
         return box;
     };
     m_picBG = hiddenBox("PicBG", 10080); // its picture is built at the first use
-    m_picMsgTimeUp = hiddenBox("PicMsgTimeUp", 12240);
-    m_picMsgFinish = hiddenBox("PicMsgFinish", 11760);
-    m_picMsgOK = hiddenBox("PicMsgOK", 11160);
 
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
@@ -220,8 +203,7 @@ void FrmMain::buildControls()
 
     // Of two overlapping window-level controls the one stored first lies in
     // front: stack them in reverse stored order.
-    const QList<QWidget *> windowOrder = {m_picBG, m_picMsgTimeUp, m_picMsgFinish, m_picMsgOK,
-                                          m_picToolbar, m_picMain, m_lblVer, m_lblTime};
+    const QList<QWidget *> windowOrder = {m_picBG, m_picToolbar, m_picMain, m_lblVer, m_lblTime};
     for (auto it = windowOrder.crbegin(); it != windowOrder.crend(); ++it)
         (*it)->raise();
 
@@ -303,9 +285,6 @@ QPixmap FrmMain::picBG() const
     return heldPicture(m_picBG, m_context->background());
 }
 QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, m_context->toolbar()); }
-QPixmap FrmMain::picMsgOK() const { return heldPicture(m_picMsgOK, m_context->msgOK()); }
-QPixmap FrmMain::picMsgTimeUp() const { return heldPicture(m_picMsgTimeUp, m_context->msgTimeUp()); }
-QPixmap FrmMain::picMsgFinish() const { return heldPicture(m_picMsgFinish, m_context->msgFinish()); }
 QString FrmMain::version() const { return m_lblVer->text(); }
 BackgroundPictures &FrmMain::backgrounds() const { return m_context->backgrounds(); }
 
@@ -358,15 +337,6 @@ void FrmMain::lockLevels(double v)
 }
 
 void FrmMain::hideStatus() { m_lblStatus->hide(); }
-
-void FrmMain::SndOK() { PlayResSound(platform::Sound::OK); }
-void FrmMain::SndBAD() { PlayResSound(platform::Sound::Bad); }
-void FrmMain::SndEND() { PlayResSound(platform::Sound::End); }
-
-void FrmMain::PlayResSound(platform::Sound sound)
-{
-    m_context->play(sound);
-}
 
 void FrmMain::openLevel(int number)
 {

@@ -22,12 +22,6 @@ class PictureBox;
 class QLabel;
 class QTimer;
 
-// What the program sets up before its first window: names, the game font for
-// every window (message boxes included) and the real desktop services, which
-// stay installed while the returned object lives. Keep it for the life of the
-// application object and no longer.
-std::unique_ptr<platform::RealServices> initialiseGame();
-
 class FrmMain : public QWidget {
     Q_OBJECT
 public:
@@ -52,9 +46,6 @@ public:
     // Shared pictures held in hidden picture boxes, the context's.
     QPixmap picBG() const;
     QPixmap picToolbar() const;
-    QPixmap picMsgOK() const;
-    QPixmap picMsgTimeUp() const;
-    QPixmap picMsgFinish() const;
     // Caption of the hidden label lblVer ("5").
     QString version() const;
     // The player's background, decoded once and shared by every window.
@@ -68,12 +59,6 @@ public:
     void LockLevels();
     // Hides "100% Completed!" (the settings dialog's reset).
     void hideStatus();
-
-    // The game's sounds, for the boards.
-    void PlayResSound(platform::Sound sound);
-    void SndOK();
-    void SndBAD();
-    void SndEND();
 
     // Click handlers of the buttons that open windows; each returns when the
     // window it opened (and any window opened from it) has closed, after the
@@ -115,9 +100,6 @@ private:
     bool m_builtInPicture = false;
     bool m_iconSet = false;
     PictureBox *m_picBG = nullptr;
-    PictureBox *m_picMsgTimeUp = nullptr;
-    PictureBox *m_picMsgFinish = nullptr;
-    PictureBox *m_picMsgOK = nullptr;
     PictureBox *m_picToolbar = nullptr;
     PictureBox *m_picMain = nullptr;
     PictureBox *m_imgAbout2 = nullptr;

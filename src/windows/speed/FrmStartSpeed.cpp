@@ -176,7 +176,7 @@ void FrmStartSpeed::startRun()
         // Every run starts on a freshly created board, discarded when the run
         // is over.
         SpeedBoard board(m_context, 1, this);
-        board.setTimerTexts(QString::number(game::SpeedRunSeconds), QStringLiteral("0"));
+        board.setClock(game::SpeedRunSeconds, QStringLiteral("0"));
         board.startClock();
         board.execMaximized();
     }

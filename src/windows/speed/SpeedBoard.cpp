@@ -78,22 +78,22 @@ void SpeedBoard::Load()
     applyBackgroundStep2();
 }
 
-void SpeedBoard::setTimerTexts(const QString &timer, const QString &timer2)
+void SpeedBoard::setClock(int secondsLeft, const QString &shownTime)
 {
-    speedRound().setTimerTexts(timer, timer2);
+    speedRound().setClock(secondsLeft, shownTime);
 }
 
 void SpeedBoard::startClock()
 {
-    timerMain()->start();
+    round().clock()->start();
 }
 
-void SpeedBoard::handOver(const QString &timer, const QString &timer2)
+void SpeedBoard::handOver(int secondsLeft, const QString &shownTime)
 {
     // The next board exists from here until it closes; it is played inside
     // this call, and closing it closes this board too.
     SpeedBoard next(context(), number() + 1, this);
-    next.setTimerTexts(timer, timer2);
+    next.setClock(secondsLeft, shownTime);
     next.execMaximized();
     closeBoard();
 }
@@ -139,6 +139,6 @@ void SpeedBoard::onMessageNext()
 
 void SpeedBoard::onToolbarBack()
 {
-    timerMain()->stop();
+    round().clock()->stop();
     closeBoard();
 }

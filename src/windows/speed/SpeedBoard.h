@@ -11,13 +11,10 @@ public:
     // Creates speed board N; its Load runs here.
     SpeedBoard(GameContext &context, int number, QWidget *owner);
 
-    // What the caller sets between creating and showing the board.
-    void setTimerTexts(const QString &lblTimer, const QString &lblTimer2);
+    // What the caller sets between creating and showing the board: the
+    // run's clock, and the clock on.
+    void setClock(int secondsLeft, const QString &shownTime);
     void startClock();
-
-    QLabel *lblRecored() const { return m_lblRecored; } // board 5 only; first in picMsg
-    QTimer *timerFlashRecord() const { return m_timerFlashRecord; }
-    QTimer *timerFlashRecord1() const { return m_timerFlashRecord1; }
 
 public slots:
     // The new-record blink of board 5: shown 800 ms, hidden 400 ms.
@@ -36,7 +33,7 @@ private:
     SpeedRound &speedRound() const { return static_cast<SpeedRound &>(round()); }
     // A solved board 1 to 4: the next board is created and played here, and
     // closing it closes this board too.
-    void handOver(const QString &lblTimer, const QString &lblTimer2);
+    void handOver(int secondsLeft, const QString &shownTime);
     void showRecord();
 
     QLabel *m_lblRecored = nullptr;
