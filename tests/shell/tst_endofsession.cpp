@@ -3,6 +3,7 @@
 // once and the last opened first, the program is asked to end, and nothing
 // else is written.
 #include "../levels/BoardFixture.h"
+#include "BoardControls.h"
 #include "MenuFixture.h"
 
 #include "platform/SessionEnd.h"
@@ -35,8 +36,8 @@ struct Files {
 
 Files files()
 {
-    return {fileBytes(datafiles::progressFilePath()), fileBytes(datafiles::speedFilePath()),
-            QFileInfo(datafiles::progressFilePath()).lastModified(),
+    return {fileBytes(gameProgress().path()), fileBytes(datafiles::speedFilePath()),
+            QFileInfo(gameProgress().path()).lastModified(),
             QFileInfo(datafiles::speedFilePath()).lastModified()};
 }
 
@@ -44,7 +45,7 @@ Files files()
 void dateFilesBack()
 {
     const QDateTime old(QDate(2001, 1, 1), QTime(12, 0));
-    for (const QString &path : {datafiles::progressFilePath(), datafiles::speedFilePath()})
+    for (const QString &path : {gameProgress().path(), datafiles::speedFilePath()})
         if (QFileInfo::exists(path))
             QVERIFY(setModified(path, old));
 }
@@ -99,7 +100,7 @@ void clickOn(PictureBox *box, QWidget *control)
 void findAll(Board &b)
 {
     findZones(b, b.data().zonesInPlay());
-    QCOMPARE(b.lblBaghi()->text(), QStringLiteral("0"));
+    QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
 }
 
 } // namespace
@@ -152,7 +153,7 @@ void TstEndOfSession::menuAlone()
 void TstEndOfSession::levelBoardStoresItsTime()
 {
     whenBoardShows<LevelBoard>(1, [&](LevelBoard &b) {
-        b.timerMain()->stop();
+        timerMain(b)->stop();
         for (int i = 0; i < 6; ++i)
             b.tickClock();
         endSessionHere(*fx, at);
@@ -175,19 +176,19 @@ void TstEndOfSession::levelBoardReachedByNext()
     QPointer<LevelBoard> first;
     whenBoardShows<LevelBoard>(1, [&](LevelBoard &b1) {
         first = &b1;
-        b1.timerMain()->stop();
+        timerMain(b1)->stop();
         findAll(b1);
         b1.checkComplete();
         QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
         whenBoardShows<LevelBoard>(2, [&](LevelBoard &b2) {
-            b2.timerMain()->stop();
+            timerMain(b2)->stop();
             for (int i = 0; i < 3; ++i)
                 b2.tickClock();
             QVERIFY(first && first->isClosed());
             endSessionHere(*fx, at);
             QVERIFY(b2.isClosed());
         });
-        clickOn(b1.picMsg(), b1.imgNext());
+        clickOn(picMsg(b1), imgNext(b1));
     });
     fx->clickControl(QStringLiteral("ImgLevel1"));
     QVERIFY(at.ran);
@@ -201,7 +202,7 @@ void TstEndOfSession::levelBoardReachedByNext()
 void TstEndOfSession::levelBoardUnderTheRedFlash()
 {
     whenBoardShows<LevelBoard>(1, [&](LevelBoard &b) {
-        b.timerMain()->stop();
+        timerMain(b)->stop();
         whenShows<FrmERR>(QStringLiteral("the red flash"), [](FrmERR &) { return true; },
                           [&](FrmERR &flash) {
                               flash.timer1()->stop(); // held on the screen
@@ -244,11 +245,11 @@ void TstEndOfSession::speedBoardsCloseFromTheTop()
     whenShows<FrmStartSpeed>(QStringLiteral("the speed start screen"),
                              [](FrmStartSpeed &) { return true; }, [&](FrmStartSpeed &screen) {
         whenBoardShows<SpeedBoard>(1, [&](SpeedBoard &b1) {
-            b1.timerMain()->stop();
+            timerMain(b1)->stop();
             whenBoardShows<SpeedBoard>(2, [&](SpeedBoard &b2) {
-                b2.timerMain()->stop();
+                timerMain(b2)->stop();
                 whenBoardShows<SpeedBoard>(3, [&](SpeedBoard &b3) {
-                    b3.timerMain()->stop();
+                    timerMain(b3)->stop();
                     dateFilesBack();
                     before = files();
                     endSessionHere(*fx, at);
