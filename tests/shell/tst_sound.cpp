@@ -251,7 +251,7 @@ private slots:
             platform::Sound sound;
             int waitMs;
         } steps[] = {
-            {platform::Sound::OK, 800},    // cut after 0.8 of its 1.7 s
+            {platform::Sound::OK, 500},    // cut after 0.5 of its 1.7 s
             {platform::Sound::Bad, 2200},  // heard whole (1.5 s)
             {platform::Sound::End, 1000},  // cut after 1.0 of its 3.4 s
             {platform::Sound::Bad, 1700},

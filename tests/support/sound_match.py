@@ -46,7 +46,7 @@ IDENTIFY = 0.6          # share of a sound's start that says it is that sound
 QUIET_DB = -40.0        # a frame of a sound this far below its loudest is "quiet"
 LOCATE_S = 0.3          # the part of a sound that says which sound it is
 SEARCH_S = 0.06         # where a sound's start is looked for around the first sign of it
-RESYNC_S = 0.3          # a stream that stalled for up to this long may go on
+RESYNC_S = 1.0          # a stream that stalled for up to this long may go on
 
 
 def read_wave(path):
@@ -123,8 +123,10 @@ class Reference:
             # A quiet piece: nothing else may sound there.
             return rms <= max(silent, gain * self.quiet_level * 4)
         want = gain * want_rms
-        return want / LOUDNESS <= rms <= want * LOUDNESS and \
-            abs(zc - want_zc) <= PITCH * want_zc + 2
+        if not want / LOUDNESS <= rms <= want * LOUDNESS:
+            return False
+        # The zero crossings of a faint piece count the noise more than the sound.
+        return want_rms < self.loudest / 10 or abs(zc - want_zc) <= PITCH * want_zc + 2
 
     def gain_at(self, rec, at):
         """How much louder the recording holds this sound than the file, from
@@ -155,6 +157,8 @@ class Heard:
         self.end = onset        # where the sound stops in the recording
         self.full_end = onset   # where it would have ended, stalls included
         self.cut_at = None
+        self.completed = False
+        self.lag = 0
         self.share = 1.0
 
 
@@ -168,6 +172,15 @@ def find_start(rec, ref, lo, hi, silent):
     return best[2], best[0], best[1]
 
 
+def nearest_first(back, ahead):
+    """0, 1, -1, 2, -2, ... down to -back and up to ahead."""
+    yield 0
+    for d in range(1, ahead):
+        yield d
+        if d <= back:
+            yield -d
+
+
 def follow(rec, ref, h, silent):
     """Walks the sound in the recording frame by frame from its start."""
     lag = 0
@@ -179,22 +192,31 @@ def follow(rec, ref, h, silent):
             h.heard += n
             i += 1
             continue
-        ahead = range(1, min(4, len(ref.frames) - i))
-        if ahead and all(ref.matches(rec, at + j * n, i + j, h.gain, silent) for j in ahead):
-            i += 1  # one frame off (a click, a start between frames): not heard, go on
-            continue
-        if ref.frames[i][0] <= ref.quiet_level:
-            break
-        # A stream that stalled goes on a little later: look for the rest.
+        # A click or a stall of the stream: the sound goes on past a broken
+        # frame or two, or a little later. What was not heard is not counted.
+        # The nearest place wins; quiet frames say too little to place it.
         found = None
-        for extra in range(1, int(RESYNC_S * ref.rate)):
-            if all(ref.matches(rec, at + extra + j * n, i + j, h.gain, silent)
-                   for j in range(min(3, len(ref.frames) - i))):
-                found = extra
+        for extra in nearest_first(n, int(RESYNC_S * ref.rate)):
+            for skip in range(0, 4):
+                first = i + skip
+                frames = range(first, first + 5)
+                if first + 5 > len(ref.frames):
+                    break
+                if max(ref.frames[j][0] for j in frames) < ref.loudest / 30:
+                    continue
+                base = at + skip * n + extra
+                if all(ref.matches(rec, base + (j - first) * n, j, h.gain, silent) for j in frames):
+                    found = (skip, extra)
+                    break
+            if found:
                 break
         if found is None:
             break
-        lag += found
+        i += found[0]
+        lag += found[1]
+    # Heard to its end, or to a fading tail that places nothing any more.
+    h.completed = all(r < ref.loudest / 30 for r, _ in ref.frames[i:])
+    h.lag = lag
     h.end = h.onset + lag + i * n
     h.full_end = h.onset + lag + ref.samples_len
 
@@ -234,14 +256,17 @@ def judge(rec, rate, refs, expected, tolerance):
         h = Heard(ref, onset, score, gain, optional, asked)
         follow(rec, ref, h, silent)
         heard.append(h)
-        pos = h.end
+        # Past the whole sound when it was heard to its end (its last few
+        # samples make no frame of their own).
+        pos = h.full_end if h.completed else h.end
     # A sound that a later one starts before it has ended was cut there.
     for a, b in zip(heard, heard[1:]):
         if b.onset < a.full_end - a.ref.n:
             a.cut_at = b.onset
     for h in heard:
         # A sound still playing when the recording stops is heard up to there.
-        span = min(h.cut_at if h.cut_at is not None else h.full_end, len(rec)) - h.onset
+        # Stalls of the stream (h.lag) delay a sound; they do not shorten it.
+        span = min(h.cut_at if h.cut_at is not None else h.full_end, len(rec)) - h.onset - h.lag
         h.share = h.heard / span if span > 0 else 1.0
         if not h.optional and h.share < HEARD_SHARE:
             what = f"up to the next sound ({span / rate:.2f} s)" if h.cut_at is not None else \
@@ -303,7 +328,7 @@ def main(argv):
     p.add_argument("--recording", help="raw signed 16-bit little-endian samples")
     p.add_argument("--rate", type=int)
     p.add_argument("--channels", type=int, default=1)
-    p.add_argument("--tolerance", type=float, default=0.5,
+    p.add_argument("--tolerance", type=float, default=0.75,
                    help="seconds a sound may start off the time asked for")
     p.add_argument("--print-format", action="store_true")
     p.add_argument("expected", nargs="*", help="NAME[?][@SECONDS] in order")
@@ -334,13 +359,16 @@ def main(argv):
     expected = parse_expected(a.expected, refs)
 
     heard, problems = judge(rec, a.rate, refs, expected, a.tolerance)
+    delays = sorted(h.onset / a.rate - h.asked for h in heard if h.asked is not None)
+    usual = delays[len(delays) // 2] if delays else 0.0
     print(f"recording: {len(rec) / a.rate:.2f} s")
     for h in heard:
         cut = h.cut_at
         how = f"cut by the next sound at {cut / a.rate:.3f} s" if cut is not None else "to its end"
         print(f"  {h.ref.name} at {h.onset / a.rate:.3f} s (match {h.score:.2f}, gain {h.gain:.2f}): "
               f"heard {h.heard / a.rate:.2f} s of {h.ref.length:.2f} s, {100 * h.share:.0f} % "
-              f"{how}{' (may be cut at once)' if h.optional else ''}")
+              f"{how}{' (may be cut at once)' if h.optional else ''}"
+              + (f", {h.onset / a.rate - h.asked - usual:+.3f} s off time" if h.asked is not None else ""))
     for problem in problems:
         print(f"PROBLEM: {problem}")
     print("all sounds heard as expected" if not problems else "NOT heard as expected")

@@ -73,7 +73,8 @@ start_recording() {
   done
 }
 
-asked() { recording_expected+=("$1@$(date +%s.%N)"); }
+# The shell's own clock: starting `date` may take long on a busy machine.
+asked() { recording_expected+=("$1@$EPOCHREALTIME"); }
 
 stop_recording() {
   if [ -n "${recording_pid:-}" ]; then
