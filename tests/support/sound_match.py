@@ -162,6 +162,18 @@ class Heard:
         self.share = 1.0
 
 
+def next_sound(rec, pos, audible, n):
+    """Where, from pos on, the recording next holds a loud frame of n samples
+    (None: never)."""
+    for at in range(max(0, pos), len(rec) - n + 1, n // 2):
+        if rec.frame(at, n)[0] > audible:
+            # Back to where it rose out of silence, if that is near.
+            while at > pos and abs(rec.samples[at - 1]) > audible // 10:
+                at -= 1
+            return at
+    return None
+
+
 def find_start(rec, ref, lo, hi, silent):
     """Best start of ref in the recording between lo and hi, and its score."""
     best = (-1.0, 0.0, lo)
@@ -228,11 +240,14 @@ def judge(rec, rate, refs, expected, tolerance):
     peak = max((abs(v) for v in rec.samples), default=0)
     silent = max(8, peak // 1000)
     search = int(SEARCH_S * rate)
+    # The start of a sound is loud; the last samples of one that ended are not.
+    audible = max(silent, peak // 50)
+    frame = max(2, int(round(FRAME_S * rate)))
     pos = 0
     missing = 0
     for k, (name, optional, asked) in enumerate(expected):
         ref = refs[name]
-        first = next((i for i in range(pos, len(rec)) if abs(rec.samples[i]) > silent), None)
+        first = next_sound(rec, pos, audible, frame)
         if first is None:
             if not optional:
                 missing += 1
@@ -287,13 +302,7 @@ def judge(rec, rate, refs, expected, tolerance):
     # Nothing after the last one.
     if heard and not missing:
         last = heard[-1]
-        stray = next((i for i in range(max(last.end, last.full_end), len(rec))
-                      if abs(rec.samples[i]) > silent), None)
-        if stray is None and last.end < last.full_end:
-            # Something other than the rest of the last sound followed it.
-            stray = next((i for i in range(last.end, min(last.full_end, len(rec)))
-                          if abs(rec.samples[i]) > silent
-                          and not (last.cut_at is None and i < last.full_end and last.share >= HEARD_SHARE)), None)
+        stray = next_sound(rec, last.full_end if last.completed else last.end, audible, frame)
         if stray is not None:
             problems.append(f"a sound that was not expected is heard at {stray / rate:.3f} s")
     return heard, problems
