@@ -14,7 +14,9 @@ solved sound replaces 10 ms later) and `@SECONDS`, when it was asked for, from
 any common origin. A sound must be:
   - the right one: where it starts, the recording matches NAME.wav sample for
     sample (normalised cross-correlation), and no other sound is heard there;
-  - heard: from its start, for at least 90 % of its length, or, when the next
+  - heard: from its start, for at least 90 % of its length (up to where it
+    fades below -30 dB of its loudest: a fainter tail cannot be placed in a
+    recording once the stream has stalled), or, when the next
     sound starts before it would have ended, for 90 % of the time up to that
     start; and alone: where two sounds play over each other the recording
     matches neither;
@@ -107,6 +109,10 @@ class Reference:
         self.loudest = max(r for r, _ in self.frames)
         self.quiet_level = self.loudest * 10 ** (QUIET_DB / 20)
         self.length = len(samples) / rate
+        # What a listener hears of it: up to where it fades below -30 dB. The
+        # faint rest is too quiet to place after a stall and is not judged.
+        self.audible_frames = 1 + max(i for i, (r, _) in enumerate(self.frames)
+                                      if r >= self.loudest / 30)
         self.samples_len = len(samples)
         # Where the sound starts to be heard.
         first = next(i for i, (r, _) in enumerate(self.frames) if r > self.quiet_level)
@@ -201,7 +207,8 @@ def follow(rec, ref, h, silent):
     while i < len(ref.frames):
         at = h.onset + lag + i * n
         if ref.matches(rec, at, i, h.gain, silent):
-            h.heard += n
+            if i < ref.audible_frames:
+                h.heard += n
             i += 1
             continue
         # A click or a stall of the stream: the sound goes on past a broken
@@ -281,11 +288,12 @@ def judge(rec, rate, refs, expected, tolerance):
     for h in heard:
         # A sound still playing when the recording stops is heard up to there.
         # Stalls of the stream (h.lag) delay a sound; they do not shorten it.
-        span = min(h.cut_at if h.cut_at is not None else h.full_end, len(rec)) - h.onset - h.lag
+        end = h.cut_at if h.cut_at is not None else h.onset + h.lag + h.ref.audible_frames * h.ref.n
+        span = min(end, len(rec)) - h.onset - h.lag
         h.share = h.heard / span if span > 0 else 1.0
         if not h.optional and h.share < HEARD_SHARE:
             what = f"up to the next sound ({span / rate:.2f} s)" if h.cut_at is not None else \
-                f"of its {h.ref.length:.2f} s"
+                f"of its {h.ref.audible_frames * h.ref.n / rate:.2f} s above -30 dB"
             problems.append(f"{h.ref.name} at {h.onset / rate:.3f} s heard only "
                             f"{h.heard / rate:.2f} s {what}: {100 * h.share:.0f} %")
     # On time: each starts as long after it was asked for as the sounds do
@@ -375,7 +383,8 @@ def main(argv):
         cut = h.cut_at
         how = f"cut by the next sound at {cut / a.rate:.3f} s" if cut is not None else "to its end"
         print(f"  {h.ref.name} at {h.onset / a.rate:.3f} s (match {h.score:.2f}, gain {h.gain:.2f}): "
-              f"heard {h.heard / a.rate:.2f} s of {h.ref.length:.2f} s, {100 * h.share:.0f} % "
+              f"heard {h.heard / a.rate:.2f} s of {h.ref.audible_frames * h.ref.n / a.rate:.2f} s "
+              f"(above -30 dB; the file {h.ref.length:.2f} s), {100 * h.share:.0f} % "
               f"{how}{' (may be cut at once)' if h.optional else ''}"
               + (f", {h.onset / a.rate - h.asked - usual:+.3f} s off time" if h.asked is not None else ""))
     for problem in problems:
