@@ -38,6 +38,7 @@ cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
   stop_sound_server
   kill "$xvfb_pid" 2>/dev/null
+  # MQ_E2E_KEEP=1 keeps the folder (recordings, log) for a look afterwards.
   [ -n "${MQ_E2E_KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
