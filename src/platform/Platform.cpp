@@ -162,8 +162,8 @@ Services &services() { return g_services; }
 void install(const Services &s) { g_services = s; }
 
 // Every real implementation lives here, owned by the program's main function
-// beside the application object: sound effects and the media backend behind
-// them must be gone before the application object and Qt's own globals are.
+// beside the application object: the sound player (its thread and its audio
+// device) must be gone before the application object and Qt's own globals are.
 struct RealServices::Parts {
     explicit Parts(const QString &version) : settings(version) {}
     DesktopLinkOpener links;

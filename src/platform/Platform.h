@@ -1,7 +1,7 @@
 #pragma once
 // The few services of the desktop that the game asks for, each behind a narrow
 // interface so that tests can put a recorder in its place. Nothing else in the
-// game reaches Qt Multimedia, QDesktopServices, QSettings, QFileDialog,
+// game reaches the sound library, QDesktopServices, QSettings, QFileDialog,
 // QMessageBox or the process exit directly.
 
 #include <QByteArray>
@@ -40,9 +40,8 @@ public:
     virtual void play(Sound sound) = 0;
 };
 
-// The player on Qt Multimedia lives in a module of its own (mqsound), loaded
-// at the first sound, so the program starts without Qt Multimedia and what it
-// pulls in. The module exports this function, which returns a new player that
+// The player on SDL2's audio lives in a module of its own (mqsound), loaded
+// at the first sound, so the program starts without SDL and what it pulls in. The module exports this function, which returns a new player that
 // the caller owns.
 constexpr const char *kSoundModuleFactory = "mq_create_sound_player";
 using SoundModuleFactory = SoundPlayer *(*)();

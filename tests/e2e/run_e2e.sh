@@ -36,20 +36,28 @@ read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$dispnum"
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
-  [ -n "${sound_events_pid:-}" ] && kill "$sound_events_pid" 2>/dev/null
   stop_sound_server
   kill "$xvfb_pid" 2>/dev/null
-  rm -rf "$work"
+  # MQ_E2E_KEEP=1 keeps the folder (recordings, log) for a look afterwards.
+  [ -n "${MQ_E2E_KEEP:-}" ] || rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A sound server of our own, so the game's sounds really play; every stream
-# that reaches it is logged.
+# A sound server of our own, so the game's sounds really play; what it plays
+# is recorded and compared with the game's sound files.
 start_sound_server || exit 1
-sound_events="$work/sound-events.log"
-pactl subscribe >"$sound_events" 2>&1 &
-sound_events_pid=$!
-sounds_heard() { grep -c "'new' on sink-input" "$sound_events"; }
+# The recording holds what was asked for since it started (see sound_server.sh).
+check_heard() {
+  stop_recording
+  local verdict
+  if verdict=$(heard_as_asked); then ok "$1"; else fail "$1"; fi
+  sed 's/^/   /' <<<"$verdict"
+}
+# A click whose sound is noted as asked for when the click has been sent (a
+# busy machine may take a while to start xdotool, not to deliver its click).
+sound_click() { # sound x y [wait]
+  xdotool mousemove "$2" "$3"; sleep 0.15; xdotool click 1; asked "$1"; sleep "${4:-0.4}"
+}
 
 export XDG_CONFIG_HOME="$work/config"
 export PATH="$work/bin:$PATH"
@@ -143,15 +151,12 @@ done
 check "a found difference gets its green outline on the difference" test $green = 1
 near "$(pixel board1-open $((PX + 631)) $((PY + 396)))" 0 192 0 40
 check "no outline before the difference is found" test $? -ne 0
-# A wrong click on the changed half: ten seconds off, and its sound reaches
-# the sound server.
-heard=$(sounds_heard)
-click $((PX + 760)) $((PY + 20)) 0.8
-check "the wrong click's sound was played" test "$(sounds_heard)" -gt "$heard"
-# A click on the picture's frame is no wrong click.
-heard=$(sounds_heard)
-click $((PX + 760)) $((PY - 1)) 0.8
-check "a click on the picture's frame plays nothing" test "$(sounds_heard)" = "$heard"
+# A wrong click on the changed half: ten seconds off, and its sound is heard.
+# A click on the picture's frame is no wrong click: nothing more is heard.
+start_recording "$work/wrong-click.raw" || fail "recording the sound server"
+sound_click 102 $((PX + 760)) $((PY + 20)) 0.8
+click $((PX + 760)) $((PY - 1)) 1.5
+check_heard "the wrong click's sound is heard in full, the frame click plays nothing"
 click 38 40 1.0                                # imgBack: leave the board
 check "the menu has the focus again after the board" test "$(focused)" = "$menu_win"
 t_after=$(field_line 3)
@@ -204,10 +209,10 @@ wait_window "Morvane Quillet" || fail "menu shows for the window-manager close"
 sleep 1
 menu_win=$(xdotool search --onlyvisible --name "Morvane Quillet" 2>/dev/null | head -1)
 click $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
-heard=$(sounds_heard)
-click $((PX + 760)) $((PY + 20)) 0.3           # wrong click: its sound plays on
+start_recording "$work/close.raw" || fail "recording the sound server"
+sound_click 102 $((PX + 760)) $((PY + 20)) 0.3 # wrong click: its sound plays on
 click 38 40 0.3                                # back to the menu
-check "a sound was playing at the close" test "$(sounds_heard)" -gt "$heard"
+check_heard "a sound was playing at the close"
 before=$(md5sum "$save" "$settings"; stat -c %Y "$save" "$settings")
 "$here/wm_delete.py" "$menu_win"
 if wait_end 10; then
@@ -217,6 +222,45 @@ else
   fail "a window-manager close ends the game"
 fi
 check "the window-manager close wrote nothing" test "$before" = "$(md5sum "$save" "$settings"; stat -c %Y "$save" "$settings")"
+
+# ------------------------------------------------------------ sounds heard
+# Level 1 played as a player plays it, finds 2.5 s apart and a wrong click,
+# to its solved sound, which replaces the last find's; then a find on the
+# board opened again. Each sound is heard in full, the right one, on time.
+start_game
+wait_window "Morvane Quillet" || fail "menu shows for the sounds"
+sleep 1
+click $((MX + 90)) $((MY + 167)) 1.5          # ImgLevel1
+# Board 1's differences in play: hot-spot Left, Top, width, height in twips.
+zones="9480,5640,615,615 9600,2880,975,900 13200,3360,330,270 12880,7320,820,615
+10980,6780,255,255 14640,6240,255,345 8640,1620,615,480"
+zone_x() { echo $(( PX + ($1 + 7) / 15 + (($3 + 7) / 15 - 1) / 2 )); }
+zone_y() { echo $(( PY + ($2 + 7) / 15 + (($4 + 7) / 15 - 1) / 2 )); }
+start_recording "$work/level1.raw" || fail "recording the sound server"
+n=0
+for z in $zones; do
+  IFS=, read -r x y zw zh <<<"$z"
+  n=$((n + 1))
+  if [ $n -lt 7 ]; then
+    sound_click 101 "$(zone_x $x $y $zw $zh)" "$(zone_y $x $y $zw $zh)" 2.35
+  else
+    # The last find: its sound is cut by the solved sound 10 ms later.
+    sound_click '101?' "$(zone_x $x $y $zw $zh)" "$(zone_y $x $y $zw $zh)" 0
+    asked 103
+    sleep 4
+  fi
+  [ $n = 2 ] && sound_click 102 $((PX + 760)) $((PY + 20)) 2.35
+done
+shot sounds-solved
+click 38 40 1.0                                # imgBack
+click $((MX + 90)) $((MY + 167)) 1.5          # ImgLevel1 again
+IFS=, read -r x y zw zh <<<"${zones%% *}"
+sound_click 101 "$(zone_x $x $y $zw $zh)" "$(zone_y $x $y $zw $zh)" 2.2
+check_heard "finds 2.5 s apart, a wrong click and the solved board are heard in full"
+check "level 1 was solved" test "$(field_line 4)" = "<l>250252257</l>"
+click 38 40 1.0                                # imgBack
+click $((MX + 828)) $((MY + 35)) 0.2
+wait_end 5 || fail "exit after the sounds"
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]
