@@ -3,8 +3,9 @@
 #   windows/build.sh            -> build-windows/morvane-quillet-windows.zip
 # Qt is cross-built once from Debian's own qt6-base source and kept in a cache folder
 # outside the work tree; it is rebuilt only when the Qt version or its configure line
-# changes. Then the game is cross-built, laid out with its DLLs, zipped, and the zip is
-# smoke-tested under Wine.
+# changes. Then the game is cross-built, laid out with its DLLs and their notices
+# (notices.sh: every shipped file must have its row in shipped-files.txt), zipped, and
+# the zip is smoke-tested under Wine.
 #
 # Environment:
 #   MQ_QT_CACHE   where cross-built Qt trees live (default /var/cache/morvane-quillet)
@@ -213,6 +214,10 @@ rsrc_types="$(x86_64-w64-mingw32-objdump -p "$stage/morvane-quillet.exe" \
 for t in e 10 18; do
   [[ " $rsrc_types" == *" $t "* ]] || { echo "the exe lacks resource type 0x$t (has: $rsrc_types)" >&2; exit 1; }
 done
+
+# The notices of what others made: every file of the folder must have a row in
+# shipped-files.txt, or packing stops here.
+"$here/notices.sh" "$stage" "$qt_prefix"
 
 (cd "$build_dir/package" && zip -q -r -9 "$zip_file" "$pkg_name")
 log "built $zip_file ($(du -h "$zip_file" | cut -f1))"
