@@ -130,7 +130,8 @@ start_game() { # [working folder]
   (cd "${1:-$work}" && exec "$wine" "$exe") >>"$work/game.log" 2>&1 &
   game_pid=$!
 }
-game_ended() { ! kill -0 "$game_pid" 2>/dev/null; }
+# True once the game has ended; its process is then reaped and forgotten.
+game_ended() { kill -0 "$game_pid" 2>/dev/null && return 1; wait "$game_pid" 2>/dev/null; game_pid=""; }
 # Ends the game that did not end by itself, with the rest of Wine.
 stop_game() { kill "$game_pid" 2>/dev/null; kill_wine; wait "$game_pid" 2>/dev/null; game_pid=""; }
 window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
