@@ -3,11 +3,13 @@
 #   windows/build.sh            -> build-windows/morvane-quillet-windows.zip
 # Qt is cross-built once from Debian's own qt6-base source and kept in a cache folder
 # outside the work tree; it is rebuilt only when the Qt version or its configure line
-# changes. Then the game is cross-built, laid out with its DLLs, zipped, and the zip is
-# smoke-tested under Wine.
+# changes. Then the game is cross-built, laid out with its DLLs and their notices
+# (notices.sh: every shipped file must have its row in shipped-files.txt), zipped, and
+# the zip is smoke-tested under Wine.
 #
 # Environment:
 #   MQ_QT_CACHE   where cross-built Qt trees live (default /var/cache/morvane-quillet)
+#   MQ_DEBIAN_MIRROR  where Qt's Debian source comes from (default http://deb.debian.org)
 #   MQ_JOBS       parallel compile jobs (default: number of cores)
 #   MQ_BUILD_DIR  the game's build folder (default <repo>/build-windows)
 #   MQ_SKIP_SMOKE=1  build and pack only
@@ -21,6 +23,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/.." && pwd)"
 toolchain="$here/mingw-w64-x86_64.cmake"
 cache_root="${MQ_QT_CACHE:-/var/cache/morvane-quillet}"
+mirror="${MQ_DEBIAN_MIRROR:-http://deb.debian.org}"
 jobs="${MQ_JOBS:-$(nproc)}"
 build_dir="${MQ_BUILD_DIR:-$repo/build-windows}"
 mode="${1:-all}"
@@ -79,6 +82,7 @@ if ((${#missing[@]})); then
 fi
 
 # --- 2. Qt for Windows -------------------------------------------------------------
+[[ -n "$qt_version" ]] || { echo "FAILED: qt6-base-dev is not installed; its version names the Qt to build" >&2; exit 1; }
 build_qt() {
   local work="$cache_root/work-$config_hash"
   as_root mkdir -p "$cache_root"
@@ -86,7 +90,7 @@ build_qt() {
   as_root mkdir -p "$work/src"
   as_root chown "$(id -u):$(id -g)" "$work" "$work/src" 2>/dev/null || true
 
-  log "fetching the source of qt6-base $qt_version from Debian"
+  log "fetching the source of qt6-base $qt_version from Debian ($mirror)"
   local src_list=/etc/apt/sources.list.d/morvane-quillet-deb-src.sources
   # The deb-src entry lives only for the download; the machine's apt sources are left
   # as they were.
@@ -94,19 +98,27 @@ build_qt() {
   trap restore_sources EXIT
   as_root tee "$src_list" >/dev/null <<SRC
 Types: deb-src
-URIs: http://deb.debian.org/debian
+URIs: $mirror/debian
 Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 
 Types: deb-src
-URIs: http://deb.debian.org/debian-security
+URIs: $mirror/debian-security
 Suites: bookworm-security
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SRC
-  as_root apt-get update -qq
-  (cd "$work/src" && apt-get source -qq "qt6-base=$qt_version")
+  # apt-get update reports an unreachable archive only as a warning; the download
+  # after it is what fails then.
+  as_root apt-get update -qq || true
+  if ! (cd "$work/src" && apt-get source -qq "qt6-base=$qt_version"); then
+    echo "FAILED: cannot fetch the source of qt6-base $qt_version from $mirror." >&2
+    echo "The Windows game needs Qt for Windows built from that source, and it is not in" >&2
+    echo "$cache_root yet. Check the connection to the archive (MQ_DEBIAN_MIRROR picks" >&2
+    echo "another mirror), or that this version of qt6-base is still published there." >&2
+    exit 1
+  fi
   restore_sources
   trap - EXIT
 
@@ -139,7 +151,8 @@ if [[ -f "$qt_prefix/morvane-configure.txt" ]]; then
 else
   start=$(date +%s)
   build_qt
-  log "Qt took $(( ($(date +%s) - start) / 60 )) minutes"
+  took=$(( $(date +%s) - start ))
+  log "Qt for Windows built and cached in $((took / 60)) min $((took % 60)) s"
 fi
 [[ "$mode" == "--qt-only" ]] && exit 0
 
@@ -201,6 +214,10 @@ rsrc_types="$(x86_64-w64-mingw32-objdump -p "$stage/morvane-quillet.exe" \
 for t in e 10 18; do
   [[ " $rsrc_types" == *" $t "* ]] || { echo "the exe lacks resource type 0x$t (has: $rsrc_types)" >&2; exit 1; }
 done
+
+# The notices of what others made: every file of the folder must have a row in
+# shipped-files.txt, or packing stops here.
+"$here/notices.sh" "$stage" "$qt_prefix"
 
 (cd "$build_dir/package" && zip -q -r -9 "$zip_file" "$pkg_name")
 log "built $zip_file ($(du -h "$zip_file" | cut -f1))"

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Plays the packed Windows game under Wine in a private X display and checks what a
-# player would see first: the menu, the progress file beside the exe, the settings in
-# the registry, the link page handed to the shell, a message box of the system, board 1 with a found difference, the exit
-# button, and a background picked with the system's open-file dialog.
+# player would see first: the notices beside the game, the menu, the progress file beside
+# the exe, the settings in the registry, the link page handed to the shell, a message box
+# of the system, board 1 with a found difference and its sound, the exit button, and a
+# background picked with the system's open-file dialog.
 #   windows/smoke-test.sh ZIP [BUILD_DIR]
 # MQ_LINUX_GAME may name a Linux build of the game: the progress file of its fresh start
 # is then the reference for the one the Windows game writes.
@@ -25,7 +26,9 @@ app="$work/بازی مروان"
 mkdir -p "$app" "$shots"
 rm -f "$shots"/*.png
 
-. "$(dirname "$(readlink -f "$0")")/../tests/support/checks.sh"
+support="$(dirname "$(readlink -f "$0")")/../tests/support"
+. "$support/checks.sh"
+. "$support/sound_server.sh"
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
@@ -59,7 +62,7 @@ cleanup() {
   [ -n "${watchdog_pid:-}" ] && kill "$watchdog_pid" 2>/dev/null
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
   kill_wine
-  [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null
+  stop_sound_server
   kill "$xvfb_pid" 2>/dev/null
   rm -rf "$work"
 }
@@ -77,16 +80,18 @@ trap 'exit 143' TERM INT
 ) &
 watchdog_pid=$!
 
-# A sound server of our own with a null output, so the sounds have somewhere to go.
-if command -v pulseaudio >/dev/null && command -v pactl >/dev/null; then
-  export XDG_RUNTIME_DIR="$work/run"
-  mkdir -m 700 -p "$XDG_RUNTIME_DIR"
-  pulseaudio --daemonize=no --exit-idle-time=-1 -n --log-target=stderr \
-    --load="module-null-sink sink_name=smoke" --load=module-native-protocol-unix 2>/dev/null &
-  pulse_pid=$!
-  n=0; until timeout 5 pactl info >/dev/null 2>&1; do
-    n=$((n + 1)); [ $n -gt 50 ] && { kill "$pulse_pid"; pulse_pid=""; break; }; sleep 0.2; done
-fi
+# The one wait of this test: runs the command until it succeeds, for up to $1 seconds.
+wait_for() {
+  local deadline=$(( $(date +%s) + $1 )); shift
+  until "$@"; do
+    [ "$(date +%s)" -lt "$deadline" ] || return 1
+    sleep 0.2
+  done
+}
+
+# A sound server of the test's own, as the end-to-end test has, so the sounds have
+# somewhere to go and the test can see them arrive.
+start_sound_server || exit 1
 
 echo "== preparing a Wine prefix"
 t0=$(date +%s)
@@ -107,42 +112,34 @@ exe=$(find "$app" -name morvane-quillet.exe | head -n1)
 dir=$(dirname "$exe")
 save="$dir/SaveGame5.sav"
 
+# What others made comes with its notices: every DLL of the zip is named in the
+# notices' index beside the notice that covers it, and the LGPL's text is there.
+every_dll_noticed() {
+  local f missing=0
+  while IFS= read -r f; do
+    f=${f#"$dir"/}
+    awk -v f="$f" '$1 == f && $2 ~ /\.txt$/ { found = 1 } END { exit !found }' "$dir/notices/README.txt" \
+      || { echo "   no notice for $f"; missing=1; }
+  done < <(find "$dir" -path "$dir/notices" -prune -o -name '*.dll' -print)
+  [ $missing = 0 ]
+}
+check "the notices folder is in the zip" test -s "$dir/notices/README.txt" -a -s "$dir/notices/licences/LGPL-3.txt"
+check "every DLL in the zip has its notice" every_dll_noticed
+
 start_game() { # [working folder]
   (cd "${1:-$work}" && exec "$wine" "$exe") >>"$work/game.log" 2>&1 &
   game_pid=$!
 }
-# Waits up to $1 seconds for the game to end; a game that does not is killed with
-# the rest of Wine (and the wait fails).
-wait_end() {
-  local n=0
-  while kill -0 "$game_pid" 2>/dev/null; do
-    n=$((n + 1))
-    if [ $n -gt $(( $1 * 10 )) ]; then
-      kill "$game_pid" 2>/dev/null; kill_wine
-      wait "$game_pid" 2>/dev/null; game_pid=""
-      return 1
-    fi
-    sleep 0.1
-  done
-  wait "$game_pid" 2>/dev/null; game_pid=""
-}
-wait_window() {
-  local n=0
-  until xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; do
-    n=$((n + 1)); [ $n -gt $(( $2 * 5 )) ] && return 1; sleep 0.2
-  done
-}
-wait_file() { local n=0; until [ -s "$1" ]; do n=$((n + 1)); [ $n -gt $(( $2 * 5 )) ] && return 1; sleep 0.2; done; }
+# True once the game has ended; its process is then reaped and forgotten.
+game_ended() { kill -0 "$game_pid" 2>/dev/null && return 1; wait "$game_pid" 2>/dev/null; game_pid=""; }
+# Ends the game that did not end by itself, with the rest of Wine.
+stop_game() { kill "$game_pid" 2>/dev/null; kill_wine; wait "$game_pid" 2>/dev/null; game_pid=""; }
+window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+window_gone() { ! window_shown "$1"; }
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep "${3:-0.5}"; }
 
-# Takes screenshot $1 once a second until "$2 $1" holds, for up to $3 seconds.
-shot_until() {
-  local n=0
-  while :; do
-    shot "$1"; "$2" "$1" && return 0
-    n=$((n + 1)); [ $n -ge "$3" ] && return 1; sleep 1
-  done
-}
+# Takes screenshot $1 and tests it with "$2 $1".
+shot_shows() { shot "$1"; "$2" "$1"; }
 has_artwork() {
   test "$(convert "$shots/$1.png" -crop 850x300+$MX+$MY -format '%[fx:standard_deviation>0.05]' info:)" = 1
 }
@@ -188,17 +185,16 @@ echo "== the game under Wine"
 t0=$(date +%s)
 # Started from another folder: the data files must still land beside the exe.
 start_game
-if wait_window "Morvane Quillet" 60; then
+if wait_for 60 window_shown "Morvane Quillet"; then
   ok "menu window shows ($(( $(date +%s) - t0 )) s)"
 else
   fail "menu window shows"; cat "$work/game.log"; exit 1
 fi
-check "menu artwork drawn (not a blank window)" shot_until menu has_artwork 15
+check "menu artwork drawn (not a blank window)" wait_for 15 shot_shows menu has_artwork
 geom=$(xdotool search --onlyvisible --name "Morvane Quillet" getwindowgeometry 2>/dev/null | tr '\n' ' ')
 check "menu window covers the screen ($geom)" grep -q "1280x800" <<<"$geom"
 
-wait_file "$save" 10
-check "SaveGame5.sav beside the exe" test -f "$save"
+check "SaveGame5.sav beside the exe" wait_for 10 test -s "$save"
 check "SaveGame5.sav has five CR LF lines" \
   test "$(grep -c $'\r$' "$save" 2>/dev/null)" = 5 -a "$(wc -l < "$save" 2>/dev/null)" = 5
 check "line 1: the banner, as on Linux" test "$(field_line 1)" = "${ref[0]}"
@@ -206,65 +202,61 @@ check "line 2: a stamp" grep -qE '^<d>[0-9]+</d>$' <<<"$(field_line 2)"
 check "line 3: 540 seconds, as on Linux" test "$(field_line 3)" = "${ref[2]}"
 check "line 4: no level solved, as on Linux" test "$(field_line 4)" = "${ref[3]}"
 check "line 5: a lock" grep -qE '^<LOCK>[0-9]+</LOCK>$' <<<"$(field_line 5)"
-n=0; until [ -s "$links" ] || [ $n -gt 25 ]; do n=$((n + 1)); sleep 0.2; done
+wait_for 5 test -s "$links"
 check "the link page is opened through the shell, once" \
   test "$(grep -c '^http://.*/link/?target=Morvane$' "$links" 2>/dev/null)" = 1 -a "$(wc -l < "$links")" = 1
 reg=$(timeout 60 "$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' 2>/dev/null | tr -d '\r')
 check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG_SZ.*Yes' <<<"$reg"
 
 # A locked level answers with the system's message box, titled with the game's title.
-windows_named() { xdotool search --onlyvisible --name "^Morvane Quillet\$" 2>/dev/null | wc -l; }
+windows_named() { test "$(xdotool search --onlyvisible --name "^Morvane Quillet\$" 2>/dev/null | wc -l)" = "$1"; }
 click $((MX + 257)) $((MY + 165)) 2         # ImgLevel2, locked
 shot locked-level
-check "a locked level shows a message box" test "$(windows_named)" = 2
+check "a locked level shows a message box" windows_named 2
 xdotool key Return
-n=0; while [ "$(windows_named)" != 1 ] && [ $n -lt 25 ]; do n=$((n + 1)); sleep 0.2; done
-check "Enter closes the message box" test "$(windows_named)" = 1
+check "Enter closes the message box" wait_for 5 windows_named 1
 
 time_before=$(field_line 3)
 click $((MX + 90)) $((MY + 167)) 1          # ImgLevel1
-check "board 1 opens from the menu" shot_until board1 differs_from_menu 15
+check "board 1 opens from the menu" wait_for 15 shot_shows board1 differs_from_menu
 sleep 1; shot board1
 check "no outline before the difference is found" no_green_outline board1
-game_streams() { timeout 5 pactl list sink-inputs 2>/dev/null | grep -c 'application.name = "Morvane Quillet"'; }
-[ -n "${pulse_pid:-}" ] && check "no sound plays before the click" test "$(game_streams)" = 0
+game_plays() { timeout 5 pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Morvane Quillet"'; }
+game_silent() { ! game_plays; }
+check "no sound plays before the click" game_silent
 click $((PX + 652)) $((PY + 396)) 0
-if [ -n "${pulse_pid:-}" ]; then
-  n=0; until timeout 5 pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Morvane Quillet"'; do
-    n=$((n + 1)); [ $n -gt 15 ] && break; sleep 0.2; done
-  check "the found difference's sound reaches the sound server" test $n -le 15
-else
-  echo "   (no pulseaudio: the sound is not checked)"
-fi
-check "a click on the difference draws its outline" shot_until board1-found green_outline 10
+check "the found difference's sound reaches the sound server" wait_for 3 game_plays
+# Recording the sound from the server's null output (its monitor) and comparing it
+# with what the Linux game plays for the same click belongs here, once the Linux
+# recording comparison exists.
+check "a click on the difference draws its outline" wait_for 10 shot_shows board1-found green_outline
 click 38 40 2                               # imgBack: back to the menu
 shot menu-again
 check "leaving board 1 stored the time left" test "$(field_line 3)" != "$time_before"
 
 click $((MX + 828)) $((MY + 35)) 0.2        # the exit button
-if wait_end 15; then ok "exit button ends the game"; else fail "exit button ends the game"; fi
+if wait_for 15 game_ended; then ok "exit button ends the game"; else fail "exit button ends the game"; stop_game; fi
 
 # The stamp is the file's time in local time: a second start must accept the file.
 # This time the game starts in its own folder, where the open-file dialog begins.
 kept=$(md5sum "$save")
 convert -size 1280x800 gradient:'#2a7fff-#ff7f2a' "$dir/bg.jpg"
 start_game "$dir"
-wait_window "Morvane Quillet" 60 || fail "menu shows on the second start"
+wait_for 60 window_shown "Morvane Quillet" || fail "menu shows on the second start"
 sleep 1
 check "second start keeps the progress file (stamp read back)" test "$(md5sum "$save" 2>/dev/null)" = "$kept"
 
 # A background picture chosen with the system's open-file dialog, from the folder with
 # Persian letters, stored in the registry and shown behind the menu.
 click $((MX + 800)) $((MY + 286)) 1         # ImgConfig
-if wait_window '^Setting$' 20; then
+if wait_for 20 window_shown '^Setting$'; then
   eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Setting$' | head -1)")"
   click $((X + 270)) $((Y + 52)) 1          # ImgSearch
-  if wait_window '^Open File$' 30; then
+  if wait_for 30 window_shown '^Open File$'; then
     ok "the open-file dialog opens"
     shot open-file
     xdotool type --delay 50 "bg.jpg"; sleep 0.3; xdotool key Return
-    n=0; while xdotool search --onlyvisible --name '^Open File$' >/dev/null 2>&1 && [ $n -lt 50 ]; do
-      n=$((n + 1)); sleep 0.2; done
+    wait_for 10 window_gone '^Open File$'
     shot settings
     click $((X + 270)) $((Y + 174)) 2       # ImgOK
     shot menu-background
@@ -281,7 +273,7 @@ fi
 # The speed start screen (480 x 300, centred): its labels read "نامشخص" in full.
 SX=400; SY=250
 click $((MX + 703)) $((MY + 286)) 1         # the speed mode button
-check "the speed start screen opens" shot_until speed-start differs_from_menu_background 10
+check "the speed start screen opens" wait_for 10 shot_shows speed-start differs_from_menu_background
 back_at_menu() {
   test "$(compare -metric AE "$shots/menu-background.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000
 }
@@ -294,9 +286,9 @@ back_at_menu() {
 click $((SX + 457)) $((SY + 34)) 0.2        # imgEnd: back to the menu
 xdotool mousemove 640 780
 check "the speed start screen closes by one click on its button" \
-  shot_until menu-after-speed back_at_menu 10
+  wait_for 10 shot_shows menu-after-speed back_at_menu
 click $((MX + 828)) $((MY + 35)) 0.2
-wait_end 15 || fail "exit on the second start"
+wait_for 15 game_ended || { fail "exit on the second start"; stop_game; }
 wine_settle 30 || fail "Wine ends after the game"
 
 if [ -n "$build_dir" ]; then
