@@ -322,8 +322,15 @@ struct PlayerFolder {
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), base.path() + QStringLiteral("/config"));
         env.insert(QStringLiteral("HOME"), base.path() + QStringLiteral("/home"));
         env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        // Under the sanitizers the leak report needs a suppressions file the
+        // player may not be able to read; leaks are the suite's own runs' to find.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        env.remove(QStringLiteral("LSAN_OPTIONS"));
         player.setProcessEnvironment(env);
         player.start(command.takeFirst(), command);
+        if (!player.waitForStarted(20000))
+            return "did not start: " + player.errorString().toUtf8();
         if (!player.waitForFinished(60000)) {
             player.kill();
             player.waitForFinished();

@@ -136,8 +136,8 @@ StampNumber readStamp(const QString &text)
 {
     StampNumber n;
     n.value = LeadingNumber(text);
-    QString compact = text;
-    compact.remove(QRegularExpression(QStringLiteral("[ \\t\\n]")));
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n]"));
+    const QString compact = QString(text).remove(blanks);
     static const QRegularExpression otherSeparator(QStringLiteral("^([+-]?)(\\d+)[^\\d.](\\d+)"));
     const QRegularExpressionMatch m = otherSeparator.match(compact);
     if (m.hasMatch()) {

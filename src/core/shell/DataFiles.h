@@ -41,8 +41,8 @@ QString readWholeFile(const QString &path);
 // separator: "40399.6542939815", "40399,6542939815".
 QString FileStamp(const QDateTime &modified, const QString &decimalPoint);
 // The same with the user's decimal separator, as the code page holds it: a
-// German or Persian system writes "40399,6542939815", as the game's files
-// always have there.
+// German or Persian system writes "40399,6542939815", as files written
+// there always have.
 QString FileStamp(const QDateTime &modified);
 QString userDecimalPoint();
 // DecodeField of the value between "<tag>" and "</tag>" in a file's text;
@@ -61,8 +61,8 @@ QString fileTimeStamp(const QString &path);
 // unchanged file by just such an amount. A stored stamp whose fraction
 // follows a separator other than "." (written where the user's separator is
 // a comma, by this game or by earlier versions) is read as its leading
-// number, whole days, and passes when its day is the file's day; so it does
-// whatever separator the user has now.
+// number, whole days, and passes when its day is the file's day, whatever
+// separator the user has at the check.
 bool stampMatches(const QString &stored, const QString &actual);
 
 // Rewrites a data file whole with the two value lines given (tags without
