@@ -22,11 +22,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (TextAsNumber(text, &v) && !std::isfinite(v))
             abort();
     }
-    // The stamp comparison is symmetric and every text matches itself.
+    // Every text matches itself as a stamp. Between texts with "." as the
+    // only separator the comparison is symmetric; a stored stamp whose
+    // fraction follows another separator is read by whole days, against
+    // the file's time read in full, which is not.
     const qsizetype half = bytes.size() / 2;
     const QString a = codec::fromCodePage(bytes.left(half));
     const QString b = codec::fromCodePage(bytes.mid(half));
-    if (datafiles::stampMatches(a, b) != datafiles::stampMatches(b, a) || !datafiles::stampMatches(a, a))
+    const auto dotOnly = [](const QString &text) {
+        for (const QChar c : text) {
+            if ((c < u'0' || c > u'9') && c != u'.' && c != u' ' && c != u'\t' && c != u'\n')
+                return false;
+        }
+        return true;
+    };
+    if (!datafiles::stampMatches(a, a) || !datafiles::stampMatches(b, b))
+        abort();
+    if (dotOnly(a) && dotOnly(b) && datafiles::stampMatches(a, b) != datafiles::stampMatches(b, a))
         abort();
     return 0;
 }

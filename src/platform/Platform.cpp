@@ -3,9 +3,11 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QLibrary>
+#include <QLockFile>
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
@@ -73,21 +75,48 @@ private:
 };
 #endif
 
+// How long a write waits for the settings file's lock before it is skipped.
+constexpr int kSettingsLockWaitMs = 1000;
+
+// Whether the lock beside a settings file can be had within the wait. QSettings
+// takes that lock for each write and waits for it without end: a lock file
+// left by a run under another user where this one may not remove it, or a
+// folder of that name, would freeze the game at its first write.
+bool settingsLockFree(const QString &settingsFile)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(settingsFile); // the registry has no lock file
+    return true;
+#else
+    // QSettings makes the folder before it writes; the lock needs it first.
+    QDir().mkpath(QFileInfo(settingsFile).absolutePath());
+    QLockFile lock(settingsFile + QStringLiteral(".lock"));
+    if (!lock.tryLock(kSettingsLockWaitMs))
+        return false;
+    lock.unlock();
+    return true;
+#endif
+}
+
 class QtSettingsStore : public SettingsStore {
 public:
     explicit QtSettingsStore(const QString &version)
         : m_group(QStringLiteral("Ver") + version)
     {
     }
+    // Reading takes no lock.
     QString value(const QString &key) const override
     {
         QSettings s(QStringLiteral("Morvane"), QStringLiteral("Morvane"));
         s.beginGroup(m_group);
         return s.value(key).toString();
     }
+    // A setting that cannot be stored within the wait is skipped.
     bool setValue(const QString &key, const QString &value) override
     {
         QSettings s(QStringLiteral("Morvane"), QStringLiteral("Morvane"));
+        if (!settingsLockFree(s.fileName()))
+            return false;
         s.beginGroup(m_group);
         s.setValue(key, value);
         s.endGroup();
@@ -158,6 +187,11 @@ public:
 } // namespace
 
 Services &services() { return g_services; }
+
+std::unique_ptr<SettingsStore> makeDesktopSettings(const QString &version)
+{
+    return std::make_unique<QtSettingsStore>(version);
+}
 
 void install(const Services &s) { g_services = s; }
 

@@ -55,6 +55,10 @@ public:
     virtual bool setValue(const QString &key, const QString &value) = 0;
 };
 
+// The desktop's store (QSettings), as RealServices installs it. A write
+// waits at most a second for the store's lock and is then skipped (false).
+std::unique_ptr<SettingsStore> makeDesktopSettings(const QString &version);
+
 // Ends the program at once: no close handler runs, nothing is written.
 // The recording implementation only notes the request, so callers must
 // return right after asking.

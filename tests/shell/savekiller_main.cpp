@@ -4,13 +4,24 @@
 //     and prints each value on its own line once its save has returned; the
 //     tests stop it at random moments, or check the file while it saves.
 //   savekiller <folder> --past-size-limit
-//     passes over the file-size limit as the game does at its start, then
-//     saves once with no room left under that limit and prints "saved" or
-//     "not saved".
+//     sets the program up as the game does, then saves once with no room
+//     left under the file-size limit and prints "saved" or "not saved".
+//   savekiller <folder> --save
+//     sets the program up as the game does and saves once (level 4) within
+//     whatever limits it was started under: prints "saved" or "not saved".
+//   savekiller <folder> --start | --speed
+//     starts the game on that folder as the program does and prints "menu",
+//     the level reached and the seconds left once the menu shows; --speed
+//     then loads the speed start screen and prints "speed screen". A start
+//     that ends the program prints nothing more.
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
+#include "core/shell/GameConstants.h"
+#include "ui/Fonts.h"
+#include "windows/shell/FrmMain.h"
+#include "windows/speed/FrmStartSpeed.h"
 
 #include <QApplication>
 
@@ -43,16 +54,59 @@ int saveOncePastSizeLimit(int argc, char *argv[])
     return 0;
 }
 
+int saveOnce(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    platform::passOverFileSizeLimit();
+    platform::Services s;
+    s.programFolder = QString::fromLocal8Bit(argv[1]);
+    platform::install(s);
+    const bool saved = gameProgress().writeStored(QStringLiteral("600"), QStringLiteral("4"));
+    std::printf("%s\n", saved ? "saved" : "not saved");
+    std::fflush(stdout);
+    return 0;
+}
+
+int startGame(int argc, char *argv[], bool speedScreen)
+{
+    QApplication app(argc, argv);
+    // As the program sets itself up, with the real desktop services.
+    QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
+    QApplication::setOrganizationName(QStringLiteral("Morvane"));
+    QApplication::setFont(gameFont());
+    platform::passOverFileSizeLimit();
+    const platform::RealServices services(game::version());
+    platform::services().programFolder = QString::fromLocal8Bit(argv[1]);
+    FrmMain menu;
+    if (!menu.start())
+        return 0;
+    const Progress progress = gameProgress();
+    std::printf("menu level %d seconds %d\n", progress.levelReachedRounded(), progress.secondsLeft());
+    std::fflush(stdout);
+    if (speedScreen) {
+        FrmStartSpeed screen(menu.context(), &menu);
+        if (!screen.load())
+            return 0;
+        std::printf("speed screen\n");
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: savekiller <folder> <first value> | --past-size-limit\n");
+        std::fprintf(stderr, "usage: savekiller <folder> <first value> | --past-size-limit | --save | --start | --speed\n");
         return 2;
     }
     if (std::strcmp(argv[2], "--past-size-limit") == 0)
         return saveOncePastSizeLimit(argc, argv);
+    if (std::strcmp(argv[2], "--save") == 0)
+        return saveOnce(argc, argv);
+    if (std::strcmp(argv[2], "--start") == 0 || std::strcmp(argv[2], "--speed") == 0)
+        return startGame(argc, argv, std::strcmp(argv[2], "--speed") == 0);
 
     QCoreApplication app(argc, argv);
     platform::Services s;

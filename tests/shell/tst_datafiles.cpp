@@ -12,6 +12,7 @@
 #include <thread>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
@@ -59,6 +60,35 @@ private:
     bool m_ok = false;
 };
 
+// Runs one stamp job of this program in a process of its own under the
+// locale given (LC_ALL); what it printed.
+QByteArray runStampJob(const QString &locale, const QString &job, const QString &path)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), locale);
+    env.insert(QStringLiteral("LANG"), locale);
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--stamp-job"), job, path});
+    if (!child.waitForFinished(20000)) {
+        child.kill();
+        child.waitForFinished();
+        return "hung";
+    }
+    return child.readAllStandardOutput().trimmed();
+}
+
+// A stamp job: "write" saves the progress file (level 3) as the game does,
+// "check" runs the game's stamp check on it.
+int stampJob(const QString &job, const QString &path)
+{
+    if (job == QLatin1String("write"))
+        std::printf("%s\n", datafiles::writeDataFile(path, "t", "3240", "l", "3") ? "written" : "not written");
+    else
+        std::printf("%s\n", CheckFileStamp(path) ? "pass" : "fail");
+    return 0;
+}
+
 } // namespace
 
 class TestDataFiles : public QObject {
@@ -80,6 +110,10 @@ private slots:
     void changedFileIsDeletedAndRecreated();
     void stampMatches_data();
     void stampMatches();
+    void stampsInOtherNumberFormats_data();
+    void stampsInOtherNumberFormats();
+    void stampsAcrossLocales_data();
+    void stampsAcrossLocales();
     void timeZoneChangeKeepsTheFile_data();
     void timeZoneChangeKeepsTheFile();
     void missingOrUnreadableFilePassesCheck();
@@ -130,20 +164,24 @@ void TestDataFiles::cleanup()
 void TestDataFiles::fileStamp_data()
 {
     QTest::addColumn<QDateTime>("local");
+    QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("stamp");
-    QTest::newRow("afternoon") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11)) << "40399.6542939815";
-    QTest::newRow("fraction of second dropped") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11, 999)) << "40399.6542939815";
-    QTest::newRow("midnight") << QDateTime(QDate(2010, 8, 9), QTime(0, 0)) << "40399";
-    QTest::newRow("noon") << QDateTime(QDate(2010, 8, 9), QTime(12, 0)) << "40399.5";
-    QTest::newRow("day zero") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << "0";
-    QTest::newRow("last second") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)) << "45351.9999884259";
+    QTest::newRow("afternoon") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11)) << "." << "40399.6542939815";
+    QTest::newRow("fraction of second dropped") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11, 999)) << "." << "40399.6542939815";
+    QTest::newRow("midnight") << QDateTime(QDate(2010, 8, 9), QTime(0, 0)) << "." << "40399";
+    QTest::newRow("noon") << QDateTime(QDate(2010, 8, 9), QTime(12, 0)) << "." << "40399.5";
+    QTest::newRow("day zero") << QDateTime(QDate(1899, 12, 30), QTime(0, 0)) << "." << "0";
+    QTest::newRow("last second") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)) << "." << "45351.9999884259";
+    QTest::newRow("afternoon, comma") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11)) << "," << "40399,6542939815";
+    QTest::newRow("midnight, comma") << QDateTime(QDate(2010, 8, 9), QTime(0, 0)) << "," << "40399";
 }
 
 void TestDataFiles::fileStamp()
 {
     QFETCH(QDateTime, local);
+    QFETCH(QString, separator);
     QFETCH(QString, stamp);
-    QCOMPARE(datafiles::FileStamp(local), stamp);
+    QCOMPARE(datafiles::FileStamp(local, separator), stamp);
 }
 
 // The same file read in summer and in winter gives the same stamp: each
@@ -323,6 +361,100 @@ void TestDataFiles::stampMatches()
     // What no write ever stores never matches a real file time.
     QVERIFY(!datafiles::stampMatches(codec::kDecryptError, actual));
     QVERIFY(!datafiles::stampMatches(QString(), actual));
+}
+
+// Where the user's decimal separator is not ".", a stamp reads as its
+// leading number, whole days, as the files of that locale always have; a
+// stamp with "." is read to the second whatever the separator is now. The
+// zone tolerance holds for both.
+void TestDataFiles::stampsInOtherNumberFormats_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("actual"); // the file's time as read now
+    QTest::addColumn<bool>("matches");
+    // 15:42:11 and 15:42:10 on 9 August 2010; 23:30 that day, 02:00 the next.
+    const QString at154211 = QStringLiteral("40399.6542939815");
+    const QString at154210 = QStringLiteral("40399.6542824074");
+    QTest::newRow("comma, same second") << "40399,6542939815" << at154211 << true;
+    QTest::newRow("comma, later the same day") << "40399,1" << at154211 << true;
+    QTest::newRow("comma, read where the separator is a comma") << "40399,1" << "40399,6542939815" << true;
+    QTest::newRow("comma, the next day") << "40398,9" << "40399,1" << false;
+    QTest::newRow("comma, two days later") << "40401,6542939815" << at154211 << false;
+    QTest::newRow("comma, zone change across midnight") << "40399,9791666666667" << "40400.0833333333333" << true;
+    QTest::newRow("slash of older Persian systems") << "40399/25" << at154211 << true;
+    QTest::newRow("dot, read where the separator is a comma") << at154211 << "40399,6542939815" << true;
+    QTest::newRow("dot, a second off, read where it is a comma") << at154210 << "40399,6542939815" << false;
+    QTest::newRow("dot, a second off") << at154210 << at154211 << false;
+    QTest::newRow("whole day without separator") << "40399" << at154211 << false;
+    QTest::newRow("comma with nothing after it") << "40399," << at154211 << false;
+}
+
+void TestDataFiles::stampsInOtherNumberFormats()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, actual);
+    QFETCH(bool, matches);
+    QCOMPARE(datafiles::stampMatches(stored, actual), matches);
+}
+
+// The real thing: a file written or checked by the game under a locale of
+// its own (LC_ALL), in a process of its own, since the system locale is read
+// once. Files of the earlier releases (a comma where the locale had one) and
+// files this game wrote with "." keep their progress in every locale.
+void TestDataFiles::stampsAcrossLocales_data()
+{
+    QTest::addColumn<QString>("writtenBy"); // "comma file", "dot file", or a locale the game wrote under
+    QTest::addColumn<QString>("checkedIn");
+    QTest::addColumn<int>("touchSecs"); // moves the file's time after the write
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("comma file, German") << "comma file" << "de_DE.UTF-8" << 0 << true;
+    QTest::newRow("comma file, Persian") << "comma file" << "fa_IR.UTF-8" << 0 << true;
+    QTest::newRow("comma file, C") << "comma file" << "C" << 0 << true;
+    QTest::newRow("comma file touched hours later, German") << "comma file" << "de_DE.UTF-8" << 5 * 3600 << true;
+    QTest::newRow("comma file touched two days later, German") << "comma file" << "de_DE.UTF-8" << 2 * 86400 << false;
+    QTest::newRow("dot file, German") << "dot file" << "de_DE.UTF-8" << 0 << true;
+    QTest::newRow("dot file, Egyptian Arabic") << "dot file" << "ar_EG.UTF-8" << 0 << true;
+    QTest::newRow("dot file touched a second later, German") << "dot file" << "de_DE.UTF-8" << 1 << false;
+    QTest::newRow("written in German, German") << "de_DE.UTF-8" << "de_DE.UTF-8" << 0 << true;
+    QTest::newRow("written in German, C") << "de_DE.UTF-8" << "C" << 0 << true;
+    QTest::newRow("written in Persian, Egyptian Arabic") << "fa_IR.UTF-8" << "ar_EG.UTF-8" << 0 << true;
+    QTest::newRow("written in Persian, touched two days later") << "fa_IR.UTF-8" << "fa_IR.UTF-8" << 2 * 86400 << false;
+}
+
+void TestDataFiles::stampsAcrossLocales()
+{
+    QFETCH(QString, writtenBy);
+    QFETCH(QString, checkedIn);
+    QFETCH(int, touchSecs);
+    QFETCH(bool, passes);
+    const QString path = progressPath();
+
+    if (writtenBy.endsWith(QLatin1String(" file"))) {
+        // Early in the day, so hours later is still that day.
+        const QDateTime modified(QDate(2010, 8, 9), QTime(8, 42, 11));
+        const QString stamp = datafiles::FileStamp(modified, writtenBy == "comma file" ? "," : ".");
+        QCOMPARE(stamp.contains(writtenBy == "comma file" ? ',' : '.'), true);
+        const QByteArray stored = codec::toCodePage(datafiles::FileBanner()) + "\r\n<d>"
+            + EncodeField(stamp).toLatin1() + "</d>\r\n<t>" + kStoredTimeLeft.toLatin1() + "</t>\r\n<l>"
+            + EncodeField("3").toLatin1() + "</l>\r\n<LOCK></LOCK>\r\n";
+        QVERIFY(writeBytes(path, stored));
+        QVERIFY(setModified(path, modified));
+    } else {
+        QCOMPARE(runStampJob(writtenBy, "write", path), QByteArray("written"));
+        // The user's separator as the code page holds it: a comma for both
+        // (none at all on the stroke of midnight).
+        const QString stamp = storedField(path, QStringLiteral("d"));
+        QVERIFY2(LeadingNumber(stamp) > 40000 && !stamp.contains('.')
+                     && (stamp.contains(',') || !QFileInfo(path).lastModified().time().msecsSinceStartOfDay()),
+                 qPrintable(stamp));
+    }
+    if (touchSecs != 0)
+        QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(touchSecs)));
+
+    QCOMPARE(runStampJob(checkedIn, "check", path), passes ? QByteArray("pass") : QByteArray("fail"));
+    QCOMPARE(QFileInfo::exists(path), passes);
+    if (passes)
+        QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("3"));
 }
 
 // A real file written under one time zone and checked under another: a
@@ -709,5 +841,13 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("3"));
 }
 
-QTEST_MAIN(TestDataFiles)
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (argc == 4 && qstrcmp(argv[1], "--stamp-job") == 0)
+        return stampJob(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    TestDataFiles test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_datafiles.moc"

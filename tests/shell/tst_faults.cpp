@@ -3,6 +3,7 @@
 
 #include "BoardControls.h"
 #include "ExpectedTexts.h"
+#include "HangGuard.h"
 #include "MenuFixture.h"
 #include "NonRegularFiles.h"
 
@@ -15,6 +16,8 @@
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
+#include "windows/shell/FrmSetting.h"
+#include "core/shell/GameConstants.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -24,12 +27,20 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QLineEdit>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,9 +60,15 @@ QByteArray randomBytes(int size, quint32 seed)
 // Puts a damaged data file in place: "random", "empty", "digits" (a huge
 // field between real tags), "directory", "pipe" or "unopenable" (random
 // bytes that the player may not read, in a folder the player may not
-// write; hold PlayerPermissions for it to bind).
+// write; hold PlayerPermissions for it to bind). "locked " before a kind
+// also takes the folder from the player, the file staying theirs.
 void damage(const QString &path, const QString &how)
 {
+    if (how.startsWith(QLatin1String("locked "))) {
+        damage(path, how.mid(7));
+        QVERIFY(QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        return;
+    }
     if (how == QLatin1String("pipe")) {
         QString why;
         QVERIFY2(makeNonRegularFile(path, QStringLiteral("fifo"), &why), qPrintable(why));
@@ -184,6 +201,41 @@ QString judgeBackground(const QPixmap &shown, const QPixmap &picBG, const QStrin
     return isPicBG || isOwn ? QString() : QStringLiteral("neither PicBG nor the player's picture");
 }
 
+// The user and group ids of the account named, or false.
+bool accountIds(const char *name, uid_t *uid, gid_t *gid)
+{
+    const passwd *pw = ::getpwnam(name);
+    if (!pw)
+        return false;
+    *uid = pw->pw_uid;
+    *gid = pw->pw_gid;
+    return true;
+}
+
+// Makes the settings store lock stuck, as "lock file" (left by a run under
+// another user, in a folder this user may not clean: the folder and the
+// file are nobody's, the folder open to all with the sticky bit; hold
+// PlayerPermissions for it to bind) or "folder" (a folder of the lock's
+// name). False, with the reason, where it cannot be made here.
+bool makeStuckSettingsLock(const QString &settingsFile, const QString &kind, QString *why)
+{
+    const QString lock = settingsFile + QStringLiteral(".lock");
+    if (kind == QLatin1String("folder"))
+        return QDir().mkpath(lock);
+    uid_t uid = 0;
+    gid_t gid = 0;
+    if (::geteuid() != 0 || !accountIds("nobody", &uid, &gid)) {
+        *why = QStringLiteral("giving a file to another user needs the superuser and a user nobody");
+        return false;
+    }
+    // The process named in it is gone: the lock is stale, yet stays.
+    if (!writeBytes(lock, "999999\nMorvane Quillet\n" + QSysInfo::machineHostName().toUtf8() + "\n"))
+        return false;
+    const QByteArray folder = QFile::encodeName(QFileInfo(settingsFile).absolutePath());
+    return ::chown(QFile::encodeName(lock).constData(), uid, gid) == 0
+        && ::chown(folder.constData(), uid, gid) == 0 && ::chmod(folder.constData(), 01777) == 0;
+}
+
 #ifdef MQ_SAVEKILLER
 // A program folder of its own for the save loop helper (a second copy of the
 // game's save) to write in, the recording services installed over it.
@@ -198,6 +250,96 @@ struct SaveFolder {
     {
         saver.start(QStringLiteral(MQ_SAVEKILLER), {dir.path(), argument});
         return saver.waitForStarted(5000);
+    }
+};
+
+// The game's folder as a player sees it who may write the data files (they
+// are theirs) but not the folder they stand in, for the helper run as that
+// player: under the superuser as nobody (setpriv), otherwise as this user.
+// The helper is copied where that player may run it, and the player's
+// settings say the link page was seen.
+struct PlayerFolder {
+    QTemporaryDir base;
+    QString game = base.path() + QStringLiteral("/game");
+    QString helper = base.path() + QStringLiteral("/savekiller");
+    bool asNobody = ::geteuid() == 0;
+    uid_t uid = ::geteuid();
+    gid_t gid = ::getegid();
+
+    // False, with the reason, where the player cannot be made here.
+    bool prepare(QString *why)
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("prlimit")).isEmpty()) {
+            *why = QStringLiteral("prlimit (util-linux) is missing");
+            return false;
+        }
+        if (asNobody && QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()) {
+            *why = QStringLiteral("setpriv (util-linux) is missing");
+            return false;
+        }
+        if (asNobody && !accountIds("nobody", &uid, &gid)) {
+            *why = QStringLiteral("there is no user nobody to play as");
+            return false;
+        }
+        const QString config = base.path() + QStringLiteral("/config/Morvane");
+        return base.isValid() && QDir().mkpath(game) && QDir().mkpath(config)
+            && QDir().mkpath(base.path() + QStringLiteral("/home"))
+            && QFile::copy(QStringLiteral(MQ_SAVEKILLER), helper)
+            && writeBytes(config + QStringLiteral("/Morvane.conf"), "[Ver5]\nInstall=Yes\n")
+            && giveToPlayer(base.path() + QStringLiteral("/config")) && giveToPlayer(config)
+            && giveToPlayer(config + QStringLiteral("/Morvane.conf"))
+            && giveToPlayer(base.path() + QStringLiteral("/home"))
+            && ::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0;
+    }
+
+    // Hands a data file (or a folder of the player's) to the player.
+    bool giveToPlayer(const QString &path) const
+    {
+        return ::chown(QFile::encodeName(path).constData(), uid, gid) == 0;
+    }
+
+    // Takes the game folder from the player (or gives it back).
+    bool lockGameFolder(bool locked) const
+    {
+        // The superuser keeps the folder, which nobody may not write; a
+        // player who owns it may not either once its write bit is gone.
+        return ::chmod(QFile::encodeName(game).constData(), locked ? 0555 : 0755) == 0;
+    }
+
+    // Runs the helper as the player with one mode, under a file-size limit
+    // of 0 when asked; what it printed.
+    QByteArray run(const QString &mode, bool noRoomToWrite) const
+    {
+        QStringList command;
+        if (asNobody)
+            command << QStringLiteral("setpriv") << QStringLiteral("--reuid=nobody")
+                    << QStringLiteral("--regid=nogroup") << QStringLiteral("--clear-groups");
+        if (noRoomToWrite)
+            command << QStringLiteral("prlimit") << QStringLiteral("--fsize=0") << QStringLiteral("--");
+        command << helper << game << mode;
+        QProcess player;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), base.path() + QStringLiteral("/config"));
+        env.insert(QStringLiteral("HOME"), base.path() + QStringLiteral("/home"));
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        // Under the sanitizers the leak report needs a suppressions file the
+        // player may not be able to read; leaks are the suite's own runs' to find.
+        if (env.contains(QStringLiteral("ASAN_OPTIONS")))
+            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+        env.remove(QStringLiteral("LSAN_OPTIONS"));
+        player.setProcessEnvironment(env);
+        player.start(command.takeFirst(), command);
+        if (!player.waitForStarted(20000))
+            return "did not start: " + player.errorString().toUtf8();
+        if (!player.waitForFinished(60000)) {
+            player.kill();
+            player.waitForFinished();
+            return "hung";
+        }
+        if (player.exitStatus() != QProcess::NormalExit)
+            return "killed by a signal";
+        return player.readAllStandardOutput().trimmed();
     }
 };
 #endif
@@ -216,6 +358,10 @@ private slots:
     void killedSavesLeaveAWholeFile();
     void stampCheckBesideARunningSave();
     void writePastFileSizeLimitIsPassedOver();
+    void playerWhoCannotWriteTheFolder_data();
+    void playerWhoCannotWriteTheFolder();
+    void stuckSettingsLock_data();
+    void stuckSettingsLock();
 };
 
 void TstFaults::damagedProgressFileAtStart_data()
@@ -229,6 +375,9 @@ void TstFaults::damagedProgressFileAtStart_data()
     QTest::addColumn<QString>("afterSave");
     QTest::newRow("random bytes") << "random" << true << "";
     QTest::newRow("empty file") << "empty" << true << "";
+    // It cannot be deleted: it counts as none until a save rewrites it in place.
+    QTest::newRow("random bytes in a folder the player cannot write") << "locked random" << false << "saved";
+    QTest::newRow("empty file in a folder the player cannot write") << "locked empty" << false << "saved";
     QTest::newRow("8 MB field where the stamp goes") << "digits" << false << "saved";
     QTest::newRow("directory") << "directory" << false << "same";
     QTest::newRow("pipe") << "pipe" << false << "same";
@@ -252,6 +401,8 @@ void TstFaults::damagedProgressFileAtStart()
     if (how == QLatin1String("unopenable") && QFile(path).open(QIODevice::ReadOnly))
         QSKIP("file permissions do not bind here");
 
+    if (how.startsWith(QLatin1String("locked ")))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be deleted")));
     QElapsedTimer clock;
     clock.start();
     FrmMain &menu = fx.newMenu();
@@ -569,6 +720,144 @@ void TstFaults::writePastFileSizeLimitIsPassedOver()
     QCOMPARE(fileBytes(path), before);
     QVERIFY(CheckFileStamp(path));
 #endif
+}
+
+// A player who may write the data files but not the folder they stand in:
+// a save that fails (here at a file-size limit of 0, as a full disk or an
+// I/O error would) leaves the file as it was, and every start goes on. A
+// file that fails its stamp check and cannot be deleted counts as none: the
+// game runs from its initial values, instead of ending at every start.
+void TstFaults::playerWhoCannotWriteTheFolder_data()
+{
+    QTest::addColumn<QString>("progress"); // "whole" (level 3, 200 s), "empty", or "touched" a minute after its save
+    QTest::addColumn<bool>("emptyBestTimes");
+    QTest::addColumn<QStringList>("runs"); // helper modes, "!" before one run at a file-size limit of 0
+    QTest::addColumn<QStringList>("printed");
+    QTest::addColumn<bool>("progressKept"); // byte for byte; otherwise it holds the save of level 4
+    QTest::newRow("save past the size limit, then a start") << "whole" << false
+        << QStringList{"!--save", "!--start"} << QStringList{"not saved", "menu level 3 seconds 200"} << true;
+    QTest::newRow("save in place, then a start") << "whole" << false
+        << QStringList{"--save", "--start"} << QStringList{"saved", "menu level 4 seconds 100"} << false;
+    QTest::newRow("empty progress file") << "empty" << false
+        << QStringList{"!--start"} << QStringList{"menu level 0 seconds 540"} << true;
+    QTest::newRow("progress file touched outside the game") << "touched" << false
+        << QStringList{"!--start", "--save", "--start"}
+        << QStringList{"menu level 0 seconds 540", "saved", "menu level 4 seconds 100"} << false;
+    QTest::newRow("empty best-time file") << "whole" << true
+        << QStringList{"!--speed"} << QStringList{"menu level 3 seconds 200\nspeed screen"} << true;
+}
+
+void TstFaults::playerWhoCannotWriteTheFolder()
+{
+#ifndef MQ_SAVEKILLER
+    QSKIP("the save loop helper was not built");
+#else
+    QFETCH(QString, progress);
+    QFETCH(bool, emptyBestTimes);
+    QFETCH(QStringList, runs);
+    QFETCH(QStringList, printed);
+    QFETCH(bool, progressKept);
+    PlayerFolder player;
+    QString why;
+    if (!player.prepare(&why)) {
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        QFAIL("the player's folder could not be made");
+    }
+    const QString path = datafiles::progressFilePath(player.game, game::version());
+    const QString speedPath = datafiles::speedFilePath(player.game, game::version());
+    if (progress == QLatin1String("empty")) {
+        QVERIFY(writeBytes(path, QByteArray()));
+    } else {
+        QVERIFY(Progress(player.game, game::version()).writeStored(QStringLiteral("1200"), QStringLiteral("3")));
+        if (progress == QLatin1String("touched"))
+            QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(60)));
+    }
+    QVERIFY(player.giveToPlayer(path));
+    if (emptyBestTimes) {
+        QVERIFY(writeBytes(speedPath, QByteArray()));
+        QVERIFY(player.giveToPlayer(speedPath));
+    }
+    const QByteArray before = fileBytes(path);
+    QVERIFY(player.lockGameFolder(true));
+
+    for (int i = 0; i < runs.size(); ++i) {
+        const bool noRoom = runs[i].startsWith(QLatin1Char('!'));
+        const QString mode = noRoom ? runs[i].mid(1) : runs[i];
+        QCOMPARE(QString::fromUtf8(player.run(mode, noRoom)), printed[i]);
+    }
+    QVERIFY(player.lockGameFolder(false));
+
+    QVERIFY(QFileInfo(path).isFile());
+    if (progressKept) {
+        QCOMPARE(fileBytes(path), before);
+    } else {
+        QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("4"));
+        QVERIFY(CheckFileStamp(path));
+    }
+    if (emptyBestTimes)
+        QCOMPARE(QFileInfo(speedPath).size(), 0);
+    QCOMPARE(QDir(player.game).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).size(),
+             emptyBestTimes ? 2 : 1);
+#endif
+}
+
+// A lock of the settings store that cannot be taken or cleared: the game
+// neither freezes at its first start nor when the settings dialog closes;
+// the settings it cannot store are skipped.
+void TstFaults::stuckSettingsLock_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("linkPageSeen"); // Install=Yes before the start
+    QTest::newRow("lock file of another user, first start") << "lock file" << false;
+    QTest::newRow("lock file of another user, settings dialog") << "lock file" << true;
+    QTest::newRow("folder named as the lock, first start") << "folder" << false;
+    QTest::newRow("folder named as the lock, settings dialog") << "folder" << true;
+}
+
+void TstFaults::stuckSettingsLock()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, linkPageSeen);
+    QTemporaryDir config;
+    QVERIFY(config.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QString settingsFile = config.path() + QStringLiteral("/Morvane/Morvane.conf");
+    QVERIFY(QDir().mkpath(QFileInfo(settingsFile).path()));
+    if (linkPageSeen)
+        QVERIFY(writeBytes(settingsFile, "[Ver5]\nInstall=Yes\n"));
+    QString why;
+    if (!makeStuckSettingsLock(settingsFile, lock, &why)) {
+        if (!why.isEmpty())
+            QSKIP(qPrintable(why));
+        QFAIL("the stuck lock could not be made");
+    }
+    const QByteArray settingsBefore = fileBytes(settingsFile);
+
+    MenuFixture fx;
+    const std::unique_ptr<platform::SettingsStore> store = platform::makeDesktopSettings(game::version());
+    fx.rec.services.settings = store.get();
+    platform::install(fx.rec.services);
+    PlayerPermissions player;
+    QVERIFY(player.ok());
+
+    HangGuard guard("the game, beside a stuck lock of its settings store,", 60);
+    QElapsedTimer clock;
+    clock.start();
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    QVERIFY(menu.isVisible());
+    QCOMPARE(fx.rec.openedLinks.size(), linkPageSeen ? 0 : 1);
+    {
+        FrmSetting dialog(menu.context(), &menu);
+        dialog.txtImg()->setText(QStringLiteral("/somewhere/picture.jpg"));
+        dialog.accept();
+    }
+    // Each of the two writes waits a second at most.
+    QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(store->value(QStringLiteral("Install")), linkPageSeen ? QStringLiteral("Yes") : QString());
+    QCOMPARE(store->value(QStringLiteral("BG")), QString());
+    QCOMPARE(fileBytes(settingsFile), settingsBefore);
 }
 
 QTEST_MAIN(TstFaults)

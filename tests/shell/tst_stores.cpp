@@ -1,6 +1,7 @@
 // The typed stores over the settings and the two data files: which key or tag
 // each value lands under, the bytes it is stored as, and how a stored text is
 // read back (leading numbers, the scale of TimeLeft, unreadable files).
+#include "HangGuard.h"
 #include "RecordingPlatform.h"
 #include "TestFiles.h"
 #include "core/shell/Codec.h"
@@ -8,9 +9,11 @@
 #include "core/shell/Stores.h"
 #include "core/speed/SpeedFile.h"
 
+#include <QSettings>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -47,6 +50,8 @@ private slots:
     void linkPageSeenOnlyForYes_data();
     void linkPageSeenOnlyForYes();
     void settingsWithoutOrFailingStore();
+    void desktopSettingsStore_data();
+    void desktopSettingsStore();
 
     void progressWriteStoresScaledSeconds_data();
     void progressWriteStoresScaledSeconds();
@@ -160,6 +165,49 @@ void TstStores::settingsWithoutOrFailingStore()
     GameSettings failing(m_rec->services.settings);
     QVERIFY(!failing.setUserName("a"));
     QVERIFY(!failing.setLinkPageSeen());
+}
+
+// The desktop's own store in a settings folder of the test's: what it
+// writes it reads back, from the first write on; beside a lock that cannot
+// be taken, a write gives up within about a second and reads go on.
+void TstStores::desktopSettingsStore_data()
+{
+    QTest::addColumn<QString>("before"); // "nothing", "a setting" or "stuck lock"
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("first write, no folder yet") << "nothing" << true;
+    QTest::newRow("write over an earlier one") << "a setting" << true;
+    QTest::newRow("folder named as the lock") << "stuck lock" << false;
+}
+
+void TstStores::desktopSettingsStore()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, stored);
+#ifdef Q_OS_WIN
+    QSKIP("the store is the registry there, with no folder and no lock file");
+#endif
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder());
+    const QString settingsFile = folder() + QStringLiteral("/Morvane/Morvane.conf");
+    if (before != QLatin1String("nothing")) {
+        QVERIFY(QDir().mkpath(QFileInfo(settingsFile).path()));
+        QFile f(settingsFile);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.write("[Ver5]\nBG=/old.jpg\n") > 0);
+    }
+    if (before == QLatin1String("stuck lock"))
+        QVERIFY(QDir().mkpath(settingsFile + QStringLiteral(".lock")));
+    const std::unique_ptr<platform::SettingsStore> store = platform::makeDesktopSettings(QStringLiteral("5"));
+
+    HangGuard guard("the settings store", 60);
+    QElapsedTimer clock;
+    clock.start();
+    QCOMPARE(store->setValue(QStringLiteral("BG"), QStringLiteral("/new.jpg")), stored);
+    const qint64 writeMs = clock.elapsed();
+    const QString read = store->value(QStringLiteral("BG"));
+    QCOMPARE(read, stored ? QStringLiteral("/new.jpg") : QStringLiteral("/old.jpg"));
+    QCOMPARE(store->value(QStringLiteral("Install")), QString());
+    // Loose on purpose: without the bound the write never returns.
+    QVERIFY2(writeMs < 5000, qPrintable(QString::number(writeMs)));
 }
 
 void TstStores::progressWriteStoresScaledSeconds_data()

@@ -5,10 +5,13 @@
 #include "platform/RegularFile.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 
 #include <cmath>
 
@@ -71,6 +74,99 @@ QString saveTarget(const QString &path)
     return target.filePath();
 }
 
+// Data files of this run whose stamp failed and that could not be deleted:
+// they read as no file until a save rewrites them.
+QSet<QString> &setAsideFiles()
+{
+    static QSet<QString> files;
+    return files;
+}
+
+QString fileKey(const QString &path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+// Where no file can be made beside the old one, the old one is rewritten in
+// place, and never left shorter or other than its old or its new content: the
+// new bytes go over the old ones, the file is cut to the new length only once
+// all of them are written, and when any write fails the bytes overwritten so
+// far, kept in memory, go back along with the old length and time.
+bool rewriteInPlace(const QString &target, const QByteArray &content, const QDateTime &stampTime)
+{
+    if (!QFileInfo(target).isFile())
+        return false;
+    QFile file(target);
+    // Unbuffered: each write reaches the file at once, so a failed one is
+    // known before the next, and nothing is left queued to go out later.
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        return false;
+    // Whatever replaced the path after the look above, only a regular file
+    // is written.
+    if (file.isSequential())
+        return false;
+    const qint64 oldSize = file.size();
+    const QDateTime oldTime = file.fileTime(QFileDevice::FileModificationTime);
+    const qint64 overwritten = qMin(oldSize, qint64(content.size()));
+    const QByteArray old = file.read(overwritten);
+    if (old.size() != overwritten || !file.seek(0))
+        return false;
+
+    if (file.write(content) == content.size() && file.resize(content.size())) {
+        file.setFileTime(stampTime, QFileDevice::FileModificationTime);
+        return true;
+    }
+    if (file.seek(0))
+        file.write(old);
+    file.resize(oldSize);
+    file.setFileTime(oldTime, QFileDevice::FileModificationTime);
+    return false;
+}
+
+// A stamp as a number. Its fraction follows "." where this game wrote it
+// under a "." locale; elsewhere it follows the user's separator (a comma,
+// say), where the leading number stops, so only its whole days are read.
+struct StampNumber {
+    double value = 0;     // with its fraction, whatever the separator
+    double wholeDays = 0; // the leading number, where the fraction follows another separator
+    bool otherSeparator = false;
+};
+
+StampNumber readStamp(const QString &text)
+{
+    StampNumber n;
+    n.value = LeadingNumber(text);
+    static const QRegularExpression blanks(QStringLiteral("[ \\t\\n]"));
+    const QString compact = QString(text).remove(blanks);
+    static const QRegularExpression otherSeparator(QStringLiteral("^([+-]?)(\\d+)[^\\d.](\\d+)"));
+    const QRegularExpressionMatch m = otherSeparator.match(compact);
+    if (m.hasMatch()) {
+        n.otherSeparator = true;
+        n.wholeDays = n.value;
+        n.value = (m.captured(1) + m.captured(2) + QLatin1Char('.') + m.captured(3)).toDouble();
+    }
+    return n;
+}
+
+// Whether two day numbers differ by a change of time zone or daylight saving
+// time: a whole number of quarter hours, to the second, within 26 hours.
+bool zoneShiftApart(double a, double b)
+{
+    // Time zones lie between 12 hours behind and 14 ahead of UTC, on whole
+    // quarter hours.
+    constexpr double kQuarterHour = 900;
+    constexpr double kFarthestShift = 26 * 3600;
+    const double shift = (a - b) * 86400.0;
+    if (!std::isfinite(shift) || std::fabs(shift) > kFarthestShift + 1)
+        return false;
+    // Stamps carry 15 significant digits, about ten microseconds of a day
+    // number: far finer than the second that must match.
+    const double seconds = std::round(shift);
+    if (std::fabs(shift - seconds) > 0.001)
+        return false;
+    return std::fabs(seconds) <= kFarthestShift && std::fmod(seconds, kQuarterHour) == 0;
+}
+
 } // namespace
 
 QString FileBanner()
@@ -91,6 +187,8 @@ QString speedFilePath(const QString &folder, const QString &version)
 DataFileContent readDataFile(const QString &path)
 {
     DataFileContent content;
+    if (setAsideFiles().contains(fileKey(path)))
+        return content;
     QFile file(path);
     platform::RegularFileFacts facts;
     if (!platform::openRegularFile(file, &facts) || facts.size > kMaxDataFileBytes)
@@ -121,7 +219,7 @@ QString fieldValue(const QString &text, const QString &tag)
                                    QStringLiteral("</") + tag + QLatin1Char('>')));
 }
 
-QString FileStamp(const QDateTime &modified)
+QString FileStamp(const QDateTime &modified, const QString &decimalPoint)
 {
     const QDateTime local = modified.toLocalTime();
     const qint64 days = QDate(1899, 12, 30).daysTo(local.date());
@@ -129,7 +227,21 @@ QString FileStamp(const QDateTime &modified)
     // Before the epoch day the whole part counts down and the time of day
     // still counts up from it, as the day numbers of the date type do.
     const double value = days >= 0 ? double(days) + fraction : double(days) - fraction;
-    return QString::number(value, 'g', 15);
+    QString text = QString::number(value, 'g', 15);
+    text.replace(QLatin1Char('.'), decimalPoint);
+    return text;
+}
+
+QString FileStamp(const QDateTime &modified)
+{
+    return FileStamp(modified, userDecimalPoint());
+}
+
+QString userDecimalPoint()
+{
+    // Persian and Arabic locales name U+066B, which the code page lacks; its
+    // best fit there is the comma.
+    return codec::bestFit(QLocale::system().decimalPoint());
 }
 
 QString fileTimeStamp(const QString &path)
@@ -142,23 +254,11 @@ QString fileTimeStamp(const QString &path)
 
 bool stampMatches(const QString &stored, const QString &actual)
 {
-    const double a = LeadingNumber(stored);
-    const double b = LeadingNumber(actual);
-    if (a == b)
+    const StampNumber s = readStamp(stored);
+    const StampNumber a = readStamp(actual);
+    if (s.value == a.value || zoneShiftApart(s.value, a.value))
         return true;
-    // Time zones lie between 12 hours behind and 14 ahead of UTC, on whole
-    // quarter hours.
-    constexpr double kQuarterHour = 900;
-    constexpr double kFarthestShift = 26 * 3600;
-    const double shift = (a - b) * 86400.0;
-    if (!std::isfinite(shift) || std::fabs(shift) > kFarthestShift + 1)
-        return false;
-    // Stamps carry 15 significant digits, about ten microseconds of a day
-    // number: far finer than the second that must match.
-    const double seconds = std::round(shift);
-    if (std::fabs(shift - seconds) > 0.001)
-        return false;
-    return std::fabs(seconds) <= kFarthestShift && std::fmod(seconds, kQuarterHour) == 0;
+    return s.otherSeparator && s.wholeDays == std::trunc(a.value);
 }
 
 bool writeDataFile(const QString &path, const QString &tag3, const QString &value3,
@@ -175,43 +275,55 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
     if (standing.exists() && !standing.isFile())
         return false;
 
+    const auto contentStamped = [&](const QDateTime &stampTime) {
+        const QLocale locale = QLocale::system();
+        const QDateTime now = QDateTime::currentDateTime();
+        const QString lockText = locale.toString(now.date(), QLocale::ShortFormat)
+            + QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat);
+        QByteArray content = codec::toCodePage(FileBanner()) + kLineEnd;
+        content += fieldLine(QStringLiteral("d"), FileStamp(stampTime));
+        content += fieldLine(tag3, value3);
+        content += fieldLine(tag4, value4);
+        content += fieldLine(QStringLiteral("LOCK"), lockText);
+        return content;
+    };
+
+    bool written = false;
+    qint64 stampSecs = 0;
     QSaveFile file(path);
-    // A folder the player cannot write still lets a file there be rewritten
-    // in place; the atomic save takes this way only when its temporary file
-    // is refused.
-    file.setDirectWriteFallback(true);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-
-    QDateTime opened = file.fileTime(QFileDevice::FileModificationTime);
-    if (!opened.isValid())
-        opened = QDateTime::currentDateTime();
-    const qint64 stampSecs = wholeSeconds(opened);
-    const QDateTime stampTime = localAt(stampSecs);
-
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    const QString lockText = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-        + locale.toString(now.time(), QLocale::LongFormat);
-
-    QByteArray content = codec::toCodePage(FileBanner()) + kLineEnd;
-    content += fieldLine(QStringLiteral("d"), FileStamp(stampTime));
-    content += fieldLine(tag3, value3);
-    content += fieldLine(tag4, value4);
-    content += fieldLine(QStringLiteral("LOCK"), lockText);
-
-    if (file.write(content) != content.size() || !file.flush()) {
-        file.cancelWriting();
-        return false;
+    if (file.open(QIODevice::WriteOnly)) {
+        QDateTime opened = file.fileTime(QFileDevice::FileModificationTime);
+        if (!opened.isValid())
+            opened = QDateTime::currentDateTime();
+        stampSecs = wholeSeconds(opened);
+        const QDateTime stampTime = localAt(stampSecs);
+        const QByteArray content = contentStamped(stampTime);
+        if (file.write(content) != content.size() || !file.flush()) {
+            file.cancelWriting();
+            return false;
+        }
+        // Set the time on the finished temporary file; the rename keeps it.
+        file.setFileTime(stampTime, QFileDevice::FileModificationTime);
+        written = file.commit();
+    } else {
+        // A folder the player cannot write still lets a file there that is
+        // theirs be rewritten.
+        stampSecs = wholeSeconds(QDateTime::currentDateTime());
+        const QDateTime stampTime = localAt(stampSecs);
+        written = rewriteInPlace(target, contentStamped(stampTime), stampTime);
     }
-    // Set the time on the finished temporary file; the rename keeps it.
-    file.setFileTime(stampTime, QFileDevice::FileModificationTime);
-    if (!file.commit())
+    if (!written)
         return false;
 
+    setAsideFiles().remove(fileKey(path));
     if (!stampedTimeIs(path, stampSecs))
-        setModifiedTime(path, stampTime);
+        setModifiedTime(path, localAt(stampSecs));
     return stampedTimeIs(path, stampSecs);
+}
+
+void setAside(const QString &path)
+{
+    setAsideFiles().insert(fileKey(path));
 }
 
 } // namespace datafiles
@@ -242,6 +354,12 @@ bool CheckFileStamp(const QString &path)
     const QString stored = datafiles::fieldValue(file.text, QStringLiteral("d"));
     if (datafiles::stampMatches(stored, actual))
         return true;
-    QFile::remove(path); // a deletion that fails is passed over
-    return false;
+    if (QFile::remove(path) || !QFileInfo::exists(path))
+        return false;
+    // Deleting it would have let the next start begin afresh; a file that
+    // stays would end every start. It counts as no file instead.
+    datafiles::setAside(path);
+    qWarning("%s: changed outside the game and cannot be deleted; the game runs as without it",
+             qPrintable(QDir::toNativeSeparators(path)));
+    return true;
 }
