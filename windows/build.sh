@@ -65,7 +65,7 @@ packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools   # cross compiler, windres
   qt6-base-dev qt6-base-dev-tools              # Qt's host tools (moc, rcc, uic, ...)
   cmake ninja-build dpkg-dev zip unzip             # dpkg-dev unpacks the Debian source
-  wine64 xvfb xdotool imagemagick fonts-dejavu-core   # the smoke test
+  wine64 xvfb xdotool imagemagick fonts-dejavu-core fonts-wine   # the smoke test
   pulseaudio pulseaudio-utils
 )
 missing=()
