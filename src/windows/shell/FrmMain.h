@@ -88,12 +88,16 @@ public:
     // Place and size in twips of one of the menu's controls, relative to its
     // parent, as last set (the pixel geometry is this rounded to whole pixels).
     QRect twipsGeometry(const QWidget *control) const;
+    // The factor the menu is drawn at.
+    double scale() const { return m_scale; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     void buildControls();
+    // The pixel rectangle of a control placed at the twips given.
+    QRect pixelRect(const QWidget *control, const QRect &twips) const;
     void placeTwips(QWidget *control, const QRect &twips);
     void moveTwips(QWidget *control, int left, int top);
     void setTopTwips(QWidget *control, int top);
@@ -130,4 +134,6 @@ private:
     QString m_clockFormat;
     QHash<const QWidget *, QRect> m_twips;
     std::unique_ptr<GameContext> m_context;
+    // The menu's own factor: 1 unless its artwork does not fit the screen.
+    double m_scale = 1.0;
 };
