@@ -21,7 +21,6 @@ public:
     void setWindowPicture(const QPixmap &picture);
     // PicBG while the built-in background shows (built at this first ask).
     const QPixmap &windowPicture() const;
-    bool showsBuiltInBackground() const { return m_builtIn; }
     void setBackColour(const QColor &c);
     QColor backColour() const { return m_back; }
 

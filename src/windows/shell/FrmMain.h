@@ -108,8 +108,8 @@ private:
     void takeFocusBack();
     // LockLevels with the level reached already read.
     void lockLevels(double reached);
-    // The built-in background as the window picture: PicBG, built when it
-    // is first asked for; until then the window lays its tile itself.
+    // The built-in background as the window picture: the window lays its
+    // tile over the whole screen; PicBG itself is built only when asked for.
     void useBuiltInPicture();
     // The window icon goes to the window system after the first frame, and
     // before any window the menu opens takes it over.
