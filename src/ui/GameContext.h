@@ -39,6 +39,13 @@ public:
     // the screen shows.
     QPixmap background() const;
     bool backgroundBuilt() const { return !m_background.isNull(); }
+    // Whether the picture is PicBG itself, which windows lay from its tile
+    // over all of the screen, however large.
+    bool isBackground(const QPixmap &picture) const
+    {
+        return !picture.isNull() && !m_background.isNull()
+            && picture.cacheKey() == m_background.cacheKey();
+    }
     // The tile, to paint the built-in background without building PicBG.
     const QPixmap &backgroundTile() const;
     QPixmap toolbar() const;

@@ -1,6 +1,7 @@
 #include "ui/PictureWindow.h"
 
 #include "core/shell/Stores.h"
+#include "core/shell/Twips.h"
 #include "platform/Platform.h"
 #include "ui/GameContext.h"
 
@@ -18,7 +19,15 @@ PictureWindow::PictureWindow(QWidget *owner, const QColor &backColour)
 void PictureWindow::setWindowPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_builtIn = m_context && m_context->isBackground(picture);
     update();
+}
+
+const QPixmap &PictureWindow::windowPicture() const
+{
+    if (m_builtIn && m_picture.isNull() && m_context)
+        m_picture = m_context->background();
+    return m_picture;
 }
 
 void PictureWindow::setBackColour(const QColor &c)
@@ -30,7 +39,10 @@ void PictureWindow::setBackColour(const QColor &c)
 void PictureWindow::applyBackgroundStep1(const GameContext &context)
 {
     m_context = &context;
-    setWindowPicture(context.background());
+    // Laid from its tile when painted; PicBG itself is built only when asked.
+    m_picture = QPixmap();
+    m_builtIn = true;
+    update();
 }
 
 void PictureWindow::applyBackgroundStep2()
@@ -51,6 +63,8 @@ int PictureWindow::execMaximized()
 void PictureWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    if (m_builtIn && m_context && paintBackgroundTexture(p, rect(), *m_context))
+        return;
     p.fillRect(rect(), m_back);
     if (!m_picture.isNull())
         p.drawPixmap(0, 0, m_picture);
@@ -92,4 +106,19 @@ QPixmap playerBackground(const GameContext *context)
     if (context)
         return context->backgrounds().picture(path);
     return loadPictureFile(path);
+}
+
+double windowScale(QSize natural)
+{
+    return twips::fitScale(platform::services().screenPixels, natural);
+}
+
+bool paintBackgroundTexture(QPainter &painter, const QRect &rect, const GameContext &context)
+{
+    const QPixmap &tile = context.backgroundTile();
+    if (tile.isNull())
+        return false;
+    // The tile's origin stays at the window's corner whatever part repaints.
+    painter.drawTiledPixmap(rect, tile, rect.topLeft());
+    return true;
 }

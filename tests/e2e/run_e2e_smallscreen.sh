@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # End-to-end test on screens smaller than the layout (800 x 600, 1024 x 600):
-# the game draws everything smaller, and level 1 is played to its end with
-# real clicks at the centre of every difference, in screen coordinates worked
-# out from the layout and the expected scale. Usage: run_e2e_smallscreen.sh
+# the game draws the boards smaller, and the menu only as far as it must to
+# fit, and level 1 is played to its end with real clicks at the centre of
+# every difference, in screen coordinates worked out from the layout and the
+# expected scales. Usage: run_e2e_smallscreen.sh
 # path/to/morvane-quillet
 set -uo pipefail
 
@@ -37,8 +38,8 @@ centred() {
 zones="9480,5640,615,615 9600,2880,975,900 13200,3360,330,270 12880,7320,820,615
 10980,6780,255,255 14640,6240,255,345 8640,1620,615,480"
 
-play_level_one() { # width height scale
-  local w=$1 h=$2 s=$3 tag="${1}x${2}"
+play_level_one() { # width height board-scale menu-scale
+  local w=$1 h=$2 s=$3 ms=$4 tag="${1}x${2}"
   local app="$work/$tag/app" config="$work/$tag/config"
   mkdir -p "$app" "$config/Morvane"
   cp "$game_bin" "$app/morvane-quillet"
@@ -61,12 +62,12 @@ play_level_one() { # width height scale
   sleep 1
   import -window root "$shots/$tag-menu.png" 2>/dev/null
 
-  # The menu artwork (850 x 300) at the scale, centred; level 1's button.
+  # The menu artwork (850 x 300) at its own scale, centred; level 1's button.
   local mw mh mx my
-  mw=$(px 12750 "$s"); mh=$(px 4500 "$s")
-  mx=$(centred "$w" "$mw" "$s"); my=$(centred "$h" "$mh" "$s")
+  mw=$(px 12750 "$ms"); mh=$(px 4500 "$ms")
+  mx=$(centred "$w" "$mw" "$ms"); my=$(centred "$h" "$mh" "$ms")
   check "$tag: the menu lies on the screen" test "$mx" -ge 0 -a "$my" -ge 0 -a $((mx + mw)) -le "$w"
-  xdotool mousemove $((mx + $(px 1350 "$s"))) $((my + $(px 2500 "$s"))) click 1
+  xdotool mousemove $((mx + $(px 1350 "$ms"))) $((my + $(px 2500 "$ms"))) click 1
   sleep 1.5
   import -window root "$shots/$tag-board1.png" 2>/dev/null
 
@@ -92,8 +93,8 @@ play_level_one() { # width height scale
   kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
 }
 
-play_level_one 800 600 0.79
-play_level_one 1024 600 0.86
+play_level_one 800 600 0.79 0.94
+play_level_one 1024 600 0.86 1
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

@@ -13,6 +13,7 @@
 #include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
+#include "ui/GameContext.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "ui/GameContext.h"
 
@@ -192,8 +193,10 @@ void TstFrmMain::builtInBackgroundBeforeItIsBuilt()
     const QImage built = menu.grab().toImage();
     QCOMPARE(laid.size(), screen);
     QVERIFY(laid == built);
-    QCOMPARE(laid.pixelColor(screen.width() - 1, 2),
-             screen.width() > 2000 ? QColor(0x80, 0x80, 0x80) : built.pixelColor(screen.width() - 1, 2));
+    // Beyond PicBG's 2000 pixels the texture goes on: no flat grey band.
+    const QImage tile = menu.context().backgroundTile().toImage();
+    for (int x : {screen.width() - 1, screen.width() - 20})
+        QCOMPARE(laid.pixelColor(x, 2), tile.pixelColor(x % tile.width(), 2));
     QTRY_VERIFY(!menu.windowIcon().availableSizes().isEmpty());
 }
 
@@ -250,13 +253,19 @@ void TstFrmMain::centredOnScreen_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("picMain");
     QTest::addColumn<QPoint>("lblTime");
-    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(1305, 3510) << QPoint(11960, 11220);
-    QTest::newRow("1280x800") << QSize(1280, 800) << QPoint(3225, 3750) << QPoint(15800, 11700);
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<QSize>("picMainSize");
+    const QSize natural(12750, 4500);
+    QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(1305, 3510) << QPoint(11960, 11220) << 1.0 << natural;
+    QTest::newRow("1280x800") << QSize(1280, 800) << QPoint(3225, 3750) << QPoint(15800, 11700) << 1.0 << natural;
     // An odd difference loses its half twip: 15375 - 12750 = 2625.
-    QTest::newRow("odd difference") << QSize(1025, 769) << QPoint(1312, 3517) << QPoint(11975, 11235);
-    // Narrower than the artwork: cut at the left edge, toward zero.
-    QTest::newRow("narrower, odd") << QSize(675, 290) << QPoint(-1312, -75) << QPoint(6725, 4050);
-    QTest::newRow("800x600") << QSize(800, 600) << QPoint(-375, 2250) << QPoint(8600, 8700);
+    QTest::newRow("odd difference") << QSize(1025, 769) << QPoint(1312, 3517) << QPoint(11975, 11235) << 1.0 << natural;
+    QTest::newRow("1024x600: fits, not shrunk") << QSize(1024, 600) << QPoint(1305, 2250) << QPoint(11960, 8700) << 1.0 << natural;
+    // Narrower than the artwork: the menu shrinks just enough to fit, and
+    // its twips are the screen's at that factor (800 px are 12766 twips).
+    QTest::newRow("800x600") << QSize(800, 600) << QPoint(8, 2537) << QPoint(9366, 9274) << 0.94 << natural;
+    // 672 x 237 pixels at 0.79: 12759 x 4500 twips.
+    QTest::newRow("narrower, odd") << QSize(675, 290) << QPoint(28, 503) << QPoint(9416, 5206) << 0.79 << QSize(12759, 4500);
 }
 
 void TstFrmMain::centredOnScreen()
@@ -264,12 +273,17 @@ void TstFrmMain::centredOnScreen()
     QFETCH(QSize, screen);
     QFETCH(QPoint, picMain);
     QFETCH(QPoint, lblTime);
+    QFETCH(double, scale);
+    QFETCH(QSize, picMainSize);
     MenuFixture fx(screen);
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.load());
+    QCOMPARE(menu.scale(), scale);
+    const twips::ScaleScope menuScale(menu.scale());
     QWidget *box = fx.control(QStringLiteral("PicMain"));
-    QCOMPARE(menu.twipsGeometry(box), QRect(picMain, QSize(12750, 4500)));
-    QCOMPARE(box->geometry(), twips::toPixels(QRect(picMain, QSize(12750, 4500))));
+    QCOMPARE(menu.twipsGeometry(box), QRect(picMain, picMainSize));
+    QCOMPARE(box->geometry(), twips::toPixels(QRect(picMain, picMainSize)));
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(box->geometry()));
     QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("lblTime"))).topLeft(), lblTime);
     QCOMPARE(fx.control(QStringLiteral("lblTime"))->pos(),
              QPoint(twips::toPixels(lblTime.x()), twips::toPixels(lblTime.y())));

@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <QFontMetricsF>
 #include <QTextOption>
 #include <QtMath>
 #include <array>
@@ -386,15 +387,27 @@ Picture drawBackground()
 
 Picture drawToolbar()
 {
-    Picture pic{QStringLiteral("shared/toolbar.png"), newCanvas(2000, 82, pal::NavyBottom), {}};
+    // As wide as the widest screen the game is laid out for (3840 logical
+    // pixels): the bar goes on behind the time and the points, which stand
+    // at the screen's right edge. Its light and its gold line are those of a
+    // 2000-pixel bar, the line running on to the far end.
+    const int width = 3840;
+    Picture pic{QStringLiteral("shared/toolbar.png"), newCanvas(width, 82, pal::NavyBottom), {}};
     QPainter p;
     begin(p, pic.image);
-    stripedPanel(p, QRectF(0, 0, 2000, 81), QColor(0x2c, 0x39, 0x62), QColor(0x12, 0x1a, 0x33), 0,
-                 0.04, 8);
-    p.fillRect(QRectF(0, 79, 2000, 3), QColor(0x08, 0x0c, 0x1a));
-    fadingLine(p, QPointF(0, 78.5), QPointF(2000, 78.5), QColor(246, 193, 75, 150));
+    stripedPanel(p, QRectF(0, 0, width, 81), QColor(0x2c, 0x39, 0x62), QColor(0x12, 0x1a, 0x33), 0,
+                 0.04, 8, 2000);
+    p.fillRect(QRectF(0, 79, width, 3), QColor(0x08, 0x0c, 0x1a));
+    {
+        const QColor gold(246, 193, 75, 150);
+        QLinearGradient g(QPointF(0, 0), QPointF(400, 0));
+        g.setColorAt(0, QColor(246, 193, 75, 0));
+        g.setColorAt(1, gold);
+        p.setPen(QPen(QBrush(g), 1));
+        p.drawLine(QPointF(0, 78.5), QPointF(width, 78.5));
+    }
     p.setPen(QPen(QColor(255, 255, 255, 35), 1));
-    p.drawLine(QPointF(0, 0.5), QPointF(2000, 0.5));
+    p.drawLine(QPointF(0, 0.5), QPointF(width, 0.5));
 
     // The back arrow.
     const QRect back = twipsRect(0, 0, 1150, 1215);
@@ -514,8 +527,10 @@ Picture drawMsgTimeUp()
     begin(p, pic.image);
     msgGround(p);
     glyphHourglass(p, QRectF(131, 10, 44, 44));
-    msgTexts(p, QStringLiteral("وقت تمام شد!"), QColor(0xff, 0x8a, 0x6e),
-             {QStringLiteral("زمان این دور به پایان رسید."), QStringLiteral("بازی از مرحله‌ی اول آغاز می‌شود.")});
+    // Shown by the level boards and the speed boards alike: nothing here may
+    // say what happens next, which differs between the two.
+    msgTexts(p, QStringLiteral("وقت تمام شد."), QColor(0xff, 0x8a, 0x6e),
+             {QStringLiteral("همه‌ی تفاوت‌ها پیدا نشدند."), QStringLiteral("بار دیگر امتحان کنید!")});
     const QRect back = twipsRect(2800, 2130, 1575, 495);
     drawButton(p, QRectF(back).adjusted(1, 1, -1, -1), pal::Blue, 8, homeCaption(QStringLiteral("صفحه اصلی")));
     pic.spots << Spot{QStringLiteral("ImagBack"), back}
@@ -564,13 +579,19 @@ Picture drawStart()
         p.setBrush(QColor(0, 0, 0, 70));
         p.drawRoundedRect(QRectF(row.left() - 6, row.top() - 3, 468 - row.left() + 6, row.height() + 6), 6, 6);
     }
+    // Each caption stands on the baseline of the value beside it: the
+    // program's labels are Tahoma 8.25 pt (11 px), top-aligned, so their
+    // baseline lies one ascent, 11 px, below the label's top.
     const qreal capLeft = last.right() + 6;
-    drawText(p, QRectF(capLeft, last.top() - 2, 464 - capLeft, last.height() + 4),
-             QStringLiteral("آخرین زمان:"), persianFont(12, true), pal::Text,
-             Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
-    drawText(p, QRectF(capLeft, best.top() - 2, 464 - capLeft, best.height() + 4),
-             QStringLiteral("بهترین زمان:"), persianFont(12, true), pal::Gold,
-             Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
+    const QFont capFont = persianFont(12, true);
+    const qreal labelAscent = 11;
+    auto caption = [&](const QRect &row, const QString &text, QColor colour) {
+        const qreal baseline = row.top() + labelAscent;
+        drawText(p, QRectF(capLeft, baseline - QFontMetricsF(capFont).ascent(), 464 - capLeft, row.height()),
+                 text, capFont, colour, Qt::AlignRight | Qt::AlignTop, Dir::Rtl);
+    };
+    caption(last, QStringLiteral("آخرین زمان:"), pal::Text);
+    caption(best, QStringLiteral("بهترین زمان:"), pal::Gold);
     pic.spots << Spot{QStringLiteral("lblLastTime"), last, Spot::Label, QStringLiteral("63 sec."), NearWhite,
                       Qt::AlignRight | Qt::AlignVCenter, 11}
               << Spot{QStringLiteral("lblBestTime"), best, Spot::Label, QStringLiteral("نامشخص"), NearWhite,
@@ -666,7 +687,8 @@ Picture drawSetting()
     drawButton(p, QRectF(search).adjusted(1, 1, -1, -1), pal::Blue, 6,
                captionContent(QStringLiteral("جستجو"), 12,
                               [](QPainter &gp, const QRectF &r) { glyphMagnifier(gp, r, Qt::white); }));
-    drawText(p, QRectF(10, 66, right - 10, 16), QStringLiteral("خالی بگذارید تا تصویر پیش‌فرض نمایش داده شود"),
+    // Below the search button and its shadow, which would hide the dots above the line.
+    drawText(p, QRectF(10, 68, right - 10, 16), QStringLiteral("خالی بگذارید تا تصویر پیش‌فرض نمایش داده شود"),
              persianFont(10), pal::Muted, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
     divider(84);
     pic.spots << Spot{QStringLiteral("txtImg"), txt, Spot::Label, QStringLiteral("C:\\Pictures\\sea.jpg"),

@@ -106,7 +106,11 @@ QFont persianFont(qreal pixelSize, bool bold, bool naskh)
                    QStringLiteral("Noto Sans")});
     f.setPixelSize(std::max(6, qRound(pixelSize)));
     f.setBold(bold);
-    f.setHintingPreference(QFont::PreferNoHinting);
+    // A dot of a small letter (the one of "خ" in a 10-pixel line) is a pixel
+    // or two across: unhinted, it falls between two rows and all but fades
+    // out. Snapped to the rows it shows whole.
+    f.setHintingPreference(f.pixelSize() < kSmallTextPixels ? QFont::PreferVerticalHinting
+                                                            : QFont::PreferNoHinting);
     return f;
 }
 
@@ -137,13 +141,15 @@ QFont fitFont(QFont font, const QString &text, qreal maxWidth)
 void drawTextPlain(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
                    const QColor &color, Qt::Alignment align, Dir dir)
 {
-    QTextOption opt(align | Qt::AlignAbsolute);
-    opt.setTextDirection(dir == Dir::Rtl ? Qt::RightToLeft : Qt::LeftToRight);
-    opt.setWrapMode(QTextOption::WordWrap);
+    // Never clipped to its box: a box only places the text, and a dot or a
+    // stroke above or below the line must show whole even where the box is
+    // shorter than the font's line.
+    const int flags = int(align | Qt::AlignAbsolute) | Qt::TextWordWrap | Qt::TextDontClip
+        | (dir == Dir::Rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     p.save();
     p.setFont(font);
     p.setPen(color);
-    p.drawText(r, text, opt);
+    p.drawText(r, flags, text);
     p.restore();
 }
 
@@ -159,8 +165,10 @@ void drawText(QPainter &p, const QRectF &r, const QString &text, const QFont &fo
 }
 
 void stripedPanel(QPainter &p, const QRectF &r, QColor top, QColor bottom, qreal radius,
-                  qreal stripeAlpha, int stripePeriod)
+                  qreal stripeAlpha, int stripePeriod, qreal glowWidth)
 {
+    if (glowWidth <= 0)
+        glowWidth = r.width();
     QPainterPath path;
     path.addRoundedRect(r, radius, radius);
     p.save();
@@ -175,7 +183,7 @@ void stripedPanel(QPainter &p, const QRectF &r, QColor top, QColor bottom, qreal
     for (qreal x = r.left() - r.height(); x < r.right() + stripePeriod; x += stripePeriod)
         p.drawLine(QPointF(x, r.bottom()), QPointF(x + r.height(), r.top()));
     // A soft light from the top-left corner.
-    QRadialGradient glow(r.topLeft() + QPointF(r.width() * 0.25, 0), r.width() * 0.7);
+    QRadialGradient glow(r.topLeft() + QPointF(glowWidth * 0.25, 0), glowWidth * 0.7);
     glow.setColorAt(0, QColor(255, 255, 255, 22));
     glow.setColorAt(1, QColor(255, 255, 255, 0));
     p.fillRect(r, glow);

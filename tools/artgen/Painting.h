@@ -40,6 +40,9 @@ QImage blurred(const QImage &src, int radius);
 void withShadow(QPainter &p, const std::function<void(QPainter &)> &shape,
                 QPointF offset, int radius, QColor color, bool drawShape = true);
 
+// Persian text below this size is hinted along the vertical, so that its
+// dots land on whole rows.
+constexpr int kSmallTextPixels = 14;
 QFont persianFont(qreal pixelSize, bool bold = false, bool naskh = false);
 QFont latinFont(qreal pixelSize, bool bold = false, bool serif = false);
 // Shrinks the font until `text` fits `maxWidth`.
@@ -47,15 +50,17 @@ QFont fitFont(QFont font, const QString &text, qreal maxWidth);
 qreal textWidth(const QFont &font, const QString &text, bool rtl = false);
 
 enum class Dir { Ltr, Rtl };
-// Text with a soft dark halo under it so it reads on any ground.
+// Text with a soft dark halo under it so it reads on any ground. The box
+// places the text (aligned in it, wrapped at its width) but never cuts it.
 void drawText(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
               const QColor &color, Qt::Alignment align, Dir dir, qreal shadowAlpha = 0.55);
 void drawTextPlain(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
                    const QColor &color, Qt::Alignment align, Dir dir);
 
-// Dark panel with a vertical gradient and fine diagonal stripes.
+// Dark panel with a vertical gradient and fine diagonal stripes, lit from
+// the top-left by a glow as wide as the panel or as `glowWidth`.
 void stripedPanel(QPainter &p, const QRectF &r, QColor top, QColor bottom, qreal radius,
-                  qreal stripeAlpha = 0.045, int stripePeriod = 7);
+                  qreal stripeAlpha = 0.045, int stripePeriod = 7, qreal glowWidth = 0);
 
 using Content = std::function<void(QPainter &, const QRectF &)>;
 // A glossy rounded button filling `r` with a soft shadow.

@@ -2,11 +2,14 @@
 // Places and sizes of controls are kept in twips, 15 to the pixel, as the
 // game's layout tables give them; widgets are placed at the nearest pixel.
 //
-// A screen smaller than the layout needs gets the whole layout drawn smaller
-// by one factor (scale()): every place and size in twips, every picture of a
-// control and every font shrink alike, so the windows fit and each click
-// still lands on the control drawn under it. At the factor 1 a twip is a
-// fifteenth of a pixel exactly.
+// A window that does not fit the screen is drawn smaller by one factor
+// (scale()): every place and size in twips, every picture of a control and
+// every font of that window shrink alike, so the window fits and each click
+// still lands on the control drawn under it. The factor in force is the
+// boards' (the largest layout) unless a window that needs less sets its own
+// with a ScaleScope while it builds or places its controls; a window that
+// fits at natural size keeps the factor 1, where a twip is a fifteenth of a
+// pixel exactly.
 
 #include <QPoint>
 #include <QRect>
@@ -30,8 +33,22 @@ inline double g_scale = 1.0;
 
 // Pixels per fifteen twips: 1 unless the screen is smaller than the layout.
 inline double scale() { return detail::g_scale; }
-// Set once at start, before any window is built.
+// Set once at start, before any window is built: the boards' factor.
 inline void setScale(double factor) { detail::g_scale = factor > 0 ? factor : 1.0; }
+
+// Puts a window's own factor in force for the code inside it and the one
+// before back at its end. Windows nest strictly (each opens modally inside a
+// handler of the one below), so the scopes do too.
+class ScaleScope {
+public:
+    explicit ScaleScope(double factor) : m_before(detail::g_scale) { setScale(factor); }
+    ~ScaleScope() { detail::g_scale = m_before; }
+    ScaleScope(const ScaleScope &) = delete;
+    ScaleScope &operator=(const ScaleScope &) = delete;
+
+private:
+    double m_before;
+};
 
 // The factor that fits the layout on a screen of the given size (the part of
 // the primary screen that windows may use, in the desktop's own pixels):

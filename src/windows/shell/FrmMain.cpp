@@ -19,12 +19,15 @@
 #include <QApplication>
 #include <QFile>
 #include <QIcon>
+#include <QImageReader>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QTime>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -41,12 +44,48 @@ QPixmap heldPicture(PictureBox *box, const QPixmap &shared)
     return box->picture();
 }
 
+// The natural size of the menu artwork, which the menu needs on the screen.
+QSize menuArtworkSize()
+{
+    const QSize size = QImageReader(QString::fromLatin1(assets::MenuArtwork)).size();
+    return size.isValid() ? size : QSize(850, 300);
+}
+
+// A lock picture that covers all of the level picture drawn under it at any
+// factor. The menu artwork and the lock are each shrunk on their own, and a
+// rounded place or size, or the artwork's smoothed edge, can leave a pixel of
+// the level picture's frame showing beside the lock: a lock shown smaller
+// stretches over every pixel its natural rectangle touches.
+class LockImage : public ClickArea {
+public:
+    using ClickArea::ClickArea;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (picture().isNull())
+            return;
+        if (m_shown.size() != size())
+            m_shown = picture().size() == size()
+                ? picture()
+                : picture().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPainter p(this);
+        p.drawPixmap(0, 0, m_shown);
+    }
+
+private:
+    QPixmap m_shown;
+};
+
 } // namespace
 
 FrmMain::FrmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_context(std::make_unique<GameContext>(game::version()))
+      m_context(std::make_unique<GameContext>(game::version())),
+      m_scale(windowScale(menuArtworkSize()))
 {
+    // The menu shrinks only when its artwork does not fit the screen.
+    const twips::ScaleScope scale(m_scale);
     m_context->setHome(this);
     // The settings dialog tells the menu through the context.
     connect(m_context.get(), &GameContext::progressReset, this, [this] {
@@ -64,19 +103,41 @@ FrmMain::FrmMain(QWidget *parent)
 
 FrmMain::~FrmMain() = default;
 
+QRect FrmMain::pixelRect(const QWidget *control, const QRect &twips) const
+{
+    const QRect shown = twips::toPixels(twips);
+    const bool lock = std::find(std::begin(m_locks), std::end(m_locks), control) != std::end(m_locks);
+    if (!lock || m_scale == 1.0 || m_picMain->picture().isNull())
+        return shown;
+    // Every pixel of the shrunk artwork that the lock's natural rectangle
+    // touches, at the artwork's own factor along each side.
+    const QSizeF natural = m_picMain->picture().deviceIndependentSize();
+    const double sx = m_picMain->width() / natural.width();
+    const double sy = m_picMain->height() / natural.height();
+    const QRectF at1(std::lround(twips.x() / double(twips::kPerPixel)),
+                     std::lround(twips.y() / double(twips::kPerPixel)),
+                     std::lround(twips.width() / double(twips::kPerPixel)),
+                     std::lround(twips.height() / double(twips::kPerPixel)));
+    const QPoint topLeft(int(std::floor(at1.left() * sx)), int(std::floor(at1.top() * sy)));
+    const QPoint end(int(std::ceil(at1.right() * sx)), int(std::ceil(at1.bottom() * sy)));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
 void FrmMain::placeTwips(QWidget *control, const QRect &twips)
 {
+    const twips::ScaleScope scale(m_scale);
     m_twips.insert(control, twips);
-    control->setGeometry(twips::toPixels(twips));
+    control->setGeometry(pixelRect(control, twips));
 }
 
 void FrmMain::moveTwips(QWidget *control, int left, int top)
 {
+    const twips::ScaleScope scale(m_scale);
     QRect r = m_twips.value(control, QRect(0, 0, twips::fromPixels(control->width()),
                                            twips::fromPixels(control->height())));
     r.moveTo(left, top);
     m_twips.insert(control, r);
-    control->move(twips::toPixels(left), twips::toPixels(top));
+    control->setGeometry(pixelRect(control, r));
 }
 
 void FrmMain::setTopTwips(QWidget *control, int top)
@@ -88,6 +149,7 @@ QRect FrmMain::twipsGeometry(const QWidget *control) const
 {
     if (!control)
         return {};
+    const twips::ScaleScope scale(m_scale);
     const QRect fallback(twips::fromPixels(control->x()), twips::fromPixels(control->y()),
                          twips::fromPixels(control->width()), twips::fromPixels(control->height()));
     return m_twips.value(control, fallback);
@@ -147,11 +209,15 @@ void FrmMain::buildControls()
     const struct { int n, left, top; } locks[] = {
         {5, 10245, -2160}, {4, 7740, -2160}, {3, 5220, -2280}, {2, 2730, -2295}};
     for (const auto &l : locks) {
-        ClickArea *lock = area(QStringLiteral("ImgLock%1").arg(l.n), QRect(l.left, l.top, 2250, 2385), true);
+        auto *lock = new LockImage;
+        lock->setObjectName(QStringLiteral("ImgLock%1").arg(l.n));
+        m_picMain->addControl(lock);
+        m_locks[l.n] = lock;
+        placeTwips(lock, QRect(l.left, l.top, 2250, 2385));
+        lock->setHandPointer(true, true);
         lock->setPicture(QPixmap(QString::fromLatin1(assets::LockFormat).arg(l.n)));
         const int level = l.n;
         lock->setClickHandler([this, level] { openLevel(level); });
-        m_locks[l.n] = lock;
     }
 
     ClickArea *config = area(QStringLiteral("ImgConfig"), QRect(11250, 4080, 1480, 420), true);
@@ -212,6 +278,7 @@ void FrmMain::buildControls()
 
 bool FrmMain::load()
 {
+    const twips::ScaleScope scale(m_scale);
     const platform::Services &s = platform::services();
     const QSize screenTwips(twips::fromPixels(s.screenPixels.width()),
                             twips::fromPixels(s.screenPixels.height()));
@@ -290,7 +357,9 @@ BackgroundPictures &FrmMain::backgrounds() const { return m_context->backgrounds
 
 void FrmMain::setWindowPicture(const QPixmap &picture)
 {
-    m_builtInPicture = false;
+    // PicBG handed back (the settings dialog's empty path) is laid from its
+    // tile again over the whole window.
+    m_builtInPicture = m_context->isBackground(picture);
     m_windowPicture = picture;
     update();
 }
@@ -390,6 +459,7 @@ void FrmMain::tickClock()
 
 void FrmMain::toggleAbout()
 {
+    const twips::ScaleScope scale(m_scale);
     if (m_imgAbout2->picture().isNull()) {
         m_imgAbout2->setPicture(QPixmap(QString::fromLatin1(assets::AboutStrip)));
         if (!m_imgAbout2->picture().isNull())
@@ -411,20 +481,13 @@ void FrmMain::endProgram()
 void FrmMain::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
-    p.fillRect(rect(), kBackColour);
-    if (m_builtInPicture && m_windowPicture.isNull()) {
-        // PicBG not built yet: lay its tile over the part of it the screen
-        // shows, the same pixels without a screen-sized picture before the
-        // first frame.
-        const QPixmap &tile = m_context->backgroundTile();
-        QSize size(assets::BackgroundSize, assets::BackgroundSize);
-        const QSize screen = platform::services().screenPixels;
-        if (!screen.isEmpty())
-            size = size.boundedTo(screen);
-        if (!tile.isNull())
-            p.drawTiledPixmap(QRect(QPoint(0, 0), size), tile);
-    } else if (!m_windowPicture.isNull()) {
-        p.drawPixmap(0, 0, m_windowPicture);
+    // The built-in background goes on over the whole window from its tile,
+    // the same pixels as PicBG without a screen-sized picture; the player's
+    // picture is drawn at its own size, the back colour beyond it.
+    if (!m_builtInPicture || !paintBackgroundTexture(p, rect(), *m_context)) {
+        p.fillRect(rect(), kBackColour);
+        if (!m_windowPicture.isNull())
+            p.drawPixmap(0, 0, m_windowPicture);
     }
     p.end();
     if (!m_iconSet)

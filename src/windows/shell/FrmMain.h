@@ -73,12 +73,16 @@ public:
     // Place and size in twips of one of the menu's controls, relative to its
     // parent, as last set (the pixel geometry is this rounded to whole pixels).
     QRect twipsGeometry(const QWidget *control) const;
+    // The factor the menu is drawn at.
+    double scale() const { return m_scale; }
 
 protected:
     void paintEvent(QPaintEvent *) override;
 
 private:
     void buildControls();
+    // The pixel rectangle of a control placed at the twips given.
+    QRect pixelRect(const QWidget *control, const QRect &twips) const;
     void placeTwips(QWidget *control, const QRect &twips);
     void moveTwips(QWidget *control, int left, int top);
     void setTopTwips(QWidget *control, int top);
@@ -89,8 +93,8 @@ private:
     void takeFocusBack();
     // LockLevels with the level reached already read.
     void lockLevels(double reached);
-    // The built-in background as the window picture: PicBG, built when it
-    // is first asked for; until then the window lays its tile itself.
+    // The built-in background as the window picture: the window lays its
+    // tile over the whole screen; PicBG itself is built only when asked for.
     void useBuiltInPicture();
     // The window icon goes to the window system after the first frame, and
     // before any window the menu opens takes it over.
@@ -112,4 +116,6 @@ private:
     QString m_clockFormat;
     QHash<const QWidget *, QRect> m_twips;
     std::unique_ptr<GameContext> m_context;
+    // The menu's own factor: 1 unless its artwork does not fit the screen.
+    double m_scale = 1.0;
 };

@@ -23,8 +23,10 @@ FrmSetting::FrmSetting(GameContext &context, QWidget *owner)
     setObjectName(QStringLiteral("FrmSetting"));
     setWindowTitle(QStringLiteral("Setting"));
     setModal(true);
+    // Client area 4695 x 2940 twips; the frame cannot be resized. It shrinks
+    // only on a screen too small for it.
+    const twips::ScaleScope scale(windowScale(QSize(4695, 2940) / twips::kPerPixel));
     setFont(gameFont());
-    // Client area 4695 x 2940 twips; the frame cannot be resized.
     setFixedSize(twips::toPixels(4695), twips::toPixels(2940));
     buildControls();
     load();

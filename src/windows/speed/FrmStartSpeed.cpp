@@ -14,6 +14,7 @@
 #include "core/speed/SpeedFile.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -26,8 +27,10 @@ const QString kPlaceholderName = QStringLiteral("Your Name");
 } // namespace
 
 FrmStartSpeed::FrmStartSpeed(GameContext &context, QWidget *owner)
-    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_context(context)
+    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_context(context),
+      m_scale(windowScale(QImageReader(QString::fromLatin1(assets::SpeedStart)).size()))
 {
+    const twips::ScaleScope scale(m_scale);
     setObjectName(QStringLiteral("FrmStartSpeed"));
     setFont(gameFont());
     // Like a board the menu opens: a tool window owned by the menu, with no
@@ -122,6 +125,7 @@ void FrmStartSpeed::buildControls()
 
 bool FrmStartSpeed::load()
 {
+    const twips::ScaleScope scale(m_scale);
     applyBackgroundStep1(m_context);
 
     const QSize screen = platform::services().screenPixels;
@@ -194,6 +198,7 @@ void FrmStartSpeed::viewRecords()
 
 void FrmStartSpeed::openNamePanel()
 {
+    const twips::ScaleScope scale(m_scale);
     m_txtName->setText(m_context.settings().userName());
     if (m_txtName->text().isEmpty())
         m_txtName->setText(kPlaceholderName);

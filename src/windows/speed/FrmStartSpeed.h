@@ -43,6 +43,8 @@ private:
     void sendRecord();     // ImgSend
 
     GameContext &m_context;
+    // The screen's own factor: 1 unless its artwork does not fit the screen.
+    double m_scale = 1.0;
     PictureBox *m_picMain = nullptr;
     PictureBox *m_picUser = nullptr;
     QLineEdit *m_txtName = nullptr;
