@@ -13,17 +13,18 @@ namespace pictures {
 
 // The picture cap: the most memory one picture from outside may take while
 // it decodes, and so the most of its file the game reads. Chosen from the
-// memory goal (150 MB at its peak on a 3840 x 2160 screen, where the game
-// with its boards and the background the screen shows takes about 125 MB
-// before any picture of the player's is decoded): a picture decoded whole
-// is held at its full size only until the part the screen shows is copied
-// out. It bounds alike:
-// - a BMP, GIF, ICO or PNG, which Qt decodes whole: its file and its
+// memory goal (at most 150 MB at the peak on a 3840 x 2160 screen, where the
+// game with five boards open already takes about 127 MB, and the part of the
+// background that screen shows 25 MB more) and from start-up (the menu
+// waits for the background): 32 MB holds a whole picture of that screen's
+// size at 4 bytes a pixel, which decodes in a fraction of a second and is
+// let go once the screen's part is copied out. It bounds alike:
+// - a BMP, GIF, ICO or PNG, which Qt decodes whole: its file, and its
 //   decoded picture as its header declares it (4 bytes a pixel, 8 for a
 //   PNG of 16-bit samples); Qt's own allocation limit is set to it too;
 // - a JPEG, which libjpeg decodes: its whole-picture buffers (progressive
 //   and multi-scan frames), and how far into its file the game reads.
-constexpr qint64 kCapBytes = 64LL * 1024 * 1024;
+constexpr qint64 kCapBytes = 32LL * 1024 * 1024;
 
 enum class Format { Other, Bmp, Gif, Ico, Jpeg, Png };
 

@@ -441,15 +441,15 @@ void TstPictures::whatIsRead_data()
     QTest::newRow("4 GB beginning like an XPM") << "xpm-4g" << false << aGlance;
     QTest::newRow("4 GB, a small PNG at its start") << "png-4g" << false << aGlance;
     QTest::newRow("4 GB beginning like a BMP") << "bmp-4g" << false << aGlance;
-    // Files within the cap whose header declares more than it allows.
+    // Files whose header declares more than the cap allows.
     QTest::newRow("BMP declaring 5000 x 5000") << "bmp-5000" << false << aGlance;
     QTest::newRow("GIF declaring 5000 x 5000") << "gif-5000" << false << aGlance;
     QTest::newRow("ICO whose bitmap declares 5000 x 5000") << "ico-5000" << false << aGlance;
-    // The cap itself, 64 MB decoded: PNG and BMP at it and one row over.
-    QTest::newRow("PNG 4096 x 4096") << "png-cap" << true << qint64(-1);
-    QTest::newRow("PNG 4096 x 4097") << "png-over" << false << aGlance;
-    QTest::newRow("BMP 4096 x 4096, 24 bits") << "bmp-cap" << true << qint64(-1);
-    QTest::newRow("BMP 4096 x 4097, 24 bits") << "bmp-over" << false << aGlance;
+    // The cap itself, 32 MB decoded: PNG and BMP at it and one row over.
+    QTest::newRow("PNG 4096 x 2048") << "png-cap" << true << qint64(-1);
+    QTest::newRow("PNG 4096 x 2049") << "png-over" << false << aGlance;
+    QTest::newRow("BMP 4096 x 2048, 24 bits") << "bmp-cap" << true << qint64(-1);
+    QTest::newRow("BMP 4096 x 2049, 24 bits") << "bmp-over" << false << aGlance;
     // A JPEG is read as far as its kept rows need, never beyond the cap:
     // libjpeg would skip stray bytes after the start marker to the end.
     QTest::newRow("4 GB, a start marker and nothing else")
@@ -517,7 +517,7 @@ void TstPictures::whatIsRead()
         written = writeFile(path, gifBytes(5000, 5000));
     } else if (kind == QLatin1String("png-cap") || kind == QLatin1String("png-over")
                || kind == QLatin1String("bmp-cap") || kind == QLatin1String("bmp-over")) {
-        const QSize size(4096, kind.endsWith(QLatin1String("cap")) ? 4096 : 4097);
+        const QSize size(4096, kind.endsWith(QLatin1String("cap")) ? 2048 : 2049);
         QImage big(size, QImage::Format_RGB888);
         big.fill(colour);
         written = big.save(path, kind.startsWith(QLatin1String("png")) ? "png" : "bmp");
