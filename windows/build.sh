@@ -156,6 +156,7 @@ build_libjpeg() {
   [[ -n "$jpeg_version" ]] || { echo "libjpeg62-turbo is not installed" >&2; exit 1; }
   local work
   work="$(mktemp -d)"
+  chmod 755 "$work" # apt's download user writes there
   log "fetching the source of libjpeg-turbo $jpeg_version from Debian"
   local src_list=/etc/apt/sources.list.d/morvane-quillet-jpeg-src.sources
   as_root tee "$src_list" >/dev/null <<SRC
