@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QtEndian>
 
+#include <limits>
+
 namespace pictures {
 namespace {
 
@@ -32,6 +34,9 @@ qint64 area(qint64 width, qint64 height, int bytesPerPixel)
 {
     if (width <= 0 || height <= 0)
         return -1;
+    // Sizes from a header run to 2^32: their product would overflow.
+    if (width > kCapBytes || height > kCapBytes)
+        return std::numeric_limits<qint64>::max();
     return width * height * bytesPerPixel;
 }
 

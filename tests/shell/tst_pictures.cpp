@@ -443,6 +443,7 @@ void TstPictures::whatIsRead_data()
     QTest::newRow("4 GB beginning like a BMP") << "bmp-4g" << false << aGlance;
     // Files whose header declares more than the cap allows.
     QTest::newRow("BMP declaring 5000 x 5000") << "bmp-5000" << false << aGlance;
+    QTest::newRow("BMP declaring 2147483647 x -2147483647") << "bmp-max" << false << aGlance;
     QTest::newRow("GIF declaring 5000 x 5000") << "gif-5000" << false << aGlance;
     QTest::newRow("ICO whose bitmap declares 5000 x 5000") << "ico-5000" << false << aGlance;
     // The cap itself, 32 MB decoded: PNG and BMP at it and one row over.
@@ -513,6 +514,11 @@ void TstPictures::whatIsRead()
             qToLittleEndian<qint32>(10000, dib.data() + 8);
             written = writeFile(path, icon + dib + QByteArray(4 * 32 * 32 + 128, '\0'));
         }
+    } else if (kind == QLatin1String("bmp-max")) {
+        QByteArray header = bmp.left(54);
+        qToLittleEndian<qint32>(2147483647, header.data() + 18);
+        qToLittleEndian<qint32>(-2147483647, header.data() + 22);
+        written = writeFile(path, header);
     } else if (kind == QLatin1String("gif-5000")) {
         written = writeFile(path, gifBytes(5000, 5000));
     } else if (kind == QLatin1String("png-cap") || kind == QLatin1String("png-over")
