@@ -9,7 +9,7 @@ seconds=${1:-30}
 here=$(cd "$(dirname "$0")" && pwd)
 src=$(dirname "$here")
 build=${MQ_FUZZ_BUILD:-$src/build-fuzz}
-targets="fuzz_decode fuzz_tags fuzz_leadingnumber fuzz_datafile"
+targets="fuzz_decode fuzz_tags fuzz_leadingnumber fuzz_datafile fuzz_picture"
 
 CC=clang CXX=clang++ cmake -S "$src" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DMQ_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null

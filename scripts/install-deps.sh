@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
-  qt6-base-dev libsdl2-dev libgl-dev
+  qt6-base-dev libsdl2-dev libgl-dev libjpeg-dev
   fonts-noto-core fonts-dejavu-core fonts-wine
   libxcb1-dev
   xvfb xauth xdotool x11-utils imagemagick python3

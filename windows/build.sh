@@ -154,6 +154,57 @@ else
   took=$(( $(date +%s) - start ))
   log "Qt for Windows built and cached in $((took / 60)) min $((took % 60)) s"
 fi
+
+# --- 2b. libjpeg for Windows ---------------------------------------------------------
+# The game decodes the player's JPEG background with libjpeg itself. Debian ships no
+# mingw libjpeg: its own libjpeg-turbo source (the version this machine runs) is
+# cross-built once, as a static library, into the cache beside Qt.
+jpeg_version="$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo 2>/dev/null || true)"
+jpeg_flags=(-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=OFF
+            -DCMAKE_BUILD_TYPE=Release)
+jpeg_prefix="$cache_root/libjpeg-win-${jpeg_version//[^A-Za-z0-9.+-]/_}-$(
+  (printf '%s\n' "${jpeg_flags[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)"
+
+build_libjpeg() {
+  [[ -n "$jpeg_version" ]] || { echo "libjpeg62-turbo is not installed" >&2; exit 1; }
+  local work
+  work="$(mktemp -d)"
+  chmod 755 "$work" # apt's download user writes there
+  log "fetching the source of libjpeg-turbo $jpeg_version from Debian"
+  local src_list=/etc/apt/sources.list.d/morvane-quillet-jpeg-src.sources
+  as_root tee "$src_list" >/dev/null <<SRC
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+
+Types: deb-src
+URIs: http://deb.debian.org/debian-security
+Suites: bookworm-security
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SRC
+  local ok=0
+  as_root apt-get update -qq \
+    && (cd "$work" && apt-get source -qq --download-only "libjpeg-turbo=$jpeg_version") && ok=1
+  as_root rm -f "$src_list"
+  as_root apt-get update -qq || true
+  ((ok)) || { echo "could not fetch libjpeg-turbo's source" >&2; exit 1; }
+  (cd "$work" && dpkg-source -x ./*.dsc src >/dev/null)
+  log "cross-building libjpeg-turbo for Windows"
+  cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_flags[@]}" > "$work/configure.log" 2>&1 \
+    || { tail -n 30 "$work/configure.log" >&2; exit 1; }
+  cmake --build "$work/build" --parallel "$jobs" > "$work/build.log" 2>&1 \
+    || { tail -n 30 "$work/build.log" >&2; exit 1; }
+  as_root rm -rf "$jpeg_prefix"
+  as_root cmake --install "$work/build" > /dev/null
+  printf '%s\n' "$jpeg_version" "${jpeg_flags[@]}" | as_root tee "$jpeg_prefix/morvane-configure.txt" >/dev/null
+  rm -rf "$work"
+}
+[[ -f "$jpeg_prefix/morvane-configure.txt" ]] || build_libjpeg
+
 [[ "$mode" == "--qt-only" ]] && exit 0
 
 # --- 3. the game -------------------------------------------------------------------
@@ -163,6 +214,7 @@ cmake -S "$repo" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_TOOLCHAIN_FILE="$qt_prefix/lib/cmake/Qt6/qt.toolchain.cmake" \
   -DQT_CHAINLOAD_TOOLCHAIN_FILE="$toolchain" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DJPEG_INCLUDE_DIR="$jpeg_prefix/include" -DJPEG_LIBRARY="$jpeg_prefix/lib/libjpeg.a" \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v wine64 || echo /usr/lib/wine/wine64)" \
   -DBUILD_TESTING=ON >/dev/null
 cmake --build "$build_dir" --parallel "$jobs"

@@ -35,11 +35,9 @@ private:
     int m_decodes = 0;
 };
 
-// Loads a picture file of any format Qt reads, as screenPicture() holds it;
-// null when it does not load. Only a regular file is opened. A picture that
-// would need more memory to decode than the game allows is refused, unless
-// its decoder reads it in strips (a baseline JPEG), keeping only the part
-// that the screen shows.
+// Loads a picture file as screenPicture() holds it, read as
+// pictures::readPicture() reads it (the formats the game offers, within the
+// picture cap); null when it does not load. Only a regular file is opened.
 QPixmap loadPictureFile(const QString &path);
 // The same from an open file; the device is read from its start.
 QPixmap decodePicture(QIODevice &file);

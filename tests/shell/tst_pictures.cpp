@@ -1,6 +1,7 @@
 // The player's background picture as the game reads it: only regular files
-// are opened, large JPEGs show while decoding bombs are refused, one decode is
-// shared by every window; and a screen smaller than the layout gets the whole
+// are opened, only the formats the game offers are read, and within the
+// picture cap; large JPEGs show while decoding bombs are refused, and no file
+// is read further than the cap allows; one decode is shared by every window; and a screen smaller than the layout gets the whole
 // game drawn smaller, every zone still on screen and still found by a click.
 
 #include "BoardControls.h"
@@ -12,17 +13,22 @@
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
+#include "ui/PictureReader.h"
 #include "ui/PictureWindow.h"
+#include "ui/Pictures.h"
 #include "core/shell/Twips.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QtEndian>
 #include <QtTest>
 
 #include <atomic>
@@ -63,6 +69,76 @@ bool near(QColor a, QColor b, int tolerance = 24)
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
         && qAbs(a.blue() - b.blue()) <= tolerance;
 }
+
+QByteArray jpegBytes(const QImage &image, bool progressive)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "jpeg");
+    writer.setQuality(50);
+    writer.setProgressiveScanWrite(progressive);
+    return writer.write(image) ? buffer.data() : QByteArray();
+}
+
+QByteArray imageBytes(const QImage &image, const char *format)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    return image.save(&buffer, format) ? buffer.data() : QByteArray();
+}
+
+// The frame header of a JPEG made to declare another size.
+QByteArray withFrameSize(QByteArray jpeg, QSize size)
+{
+    for (int i = 2; i + 8 < jpeg.size(); ++i) {
+        const uchar m = uchar(jpeg.at(i + 1));
+        if (uchar(jpeg.at(i)) == 0xFF && (m == 0xC0 || m == 0xC2)) {
+            jpeg[i + 5] = char(size.height() >> 8);
+            jpeg[i + 6] = char(size.height() & 0xFF);
+            jpeg[i + 7] = char(size.width() >> 8);
+            jpeg[i + 8] = char(size.width() & 0xFF);
+            return jpeg;
+        }
+    }
+    return {};
+}
+
+// A 1 x 1 GIF of one red pixel, its screen declared `width` x `height`.
+QByteArray gifBytes(quint16 width = 1, quint16 height = 1)
+{
+    QByteArray gif("GIF89a", 6);
+    gif += char(width & 0xFF);
+    gif += char(width >> 8);
+    gif += char(height & 0xFF);
+    gif += char(height >> 8);
+    gif += QByteArray::fromHex("800000ff0000000000"
+                               "2c00000000010001000002024401003b");
+    return gif;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes, qint64 size = -1)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
+        && (size < 0 || file.resize(size));
+}
+
+// A file that counts what is read of it.
+class CountingFile : public QFile {
+public:
+    using QFile::QFile;
+    qint64 bytesRead = 0;
+
+protected:
+    qint64 readData(char *data, qint64 max) override
+    {
+        const qint64 n = QFile::readData(data, max);
+        bytesRead += qMax<qint64>(n, 0);
+        return n;
+    }
+};
+
+constexpr qint64 kGiB = 1024LL * 1024 * 1024;
 
 #ifndef Q_OS_WIN
 // Opens a named pipe for writing once the time is up: a reader blocked in
@@ -143,6 +219,10 @@ private slots:
     void notARegularFile();
     void largeJpegs_data();
     void largeJpegs();
+    void jpegBombs_data();
+    void jpegBombs();
+    void whatIsRead_data();
+    void whatIsRead();
     void oneDecodeForEveryWindow();
     void aClosedBoardLetsItsWindowGo();
     void fitScale_data();
@@ -281,6 +361,188 @@ void TstPictures::largeJpegs()
         QCOMPARE(shown.size(), size.boundedTo(QSize(1280, 800)));
         QVERIFY(near(shown.toImage().pixelColor(5, 5), QColor(200, 200, 200), 6));
     }
+}
+
+void TstPictures::jpegBombs_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QSize>("declared");
+    QTest::addColumn<bool>("progressive");
+    QTest::addColumn<bool>("shows");
+    // What may stand between the start marker and the frame header without
+    // libjpeg giving up: a stray byte, and thousands of segments.
+    QByteArray comments;
+    for (int i = 0; i < 5000; ++i)
+        comments += QByteArray::fromHex("fffe0002");
+    const QByteArray stray(1, '\0');
+    // A 2 KB file whose decoding would hold 0.6 and 1.2 GB of coefficients.
+    QTest::newRow("stray byte, progressive 14000 x 14000")
+        << stray << QSize(14000, 14000) << true << false;
+    QTest::newRow("stray byte, progressive 20000 x 20000")
+        << stray << QSize(20000, 20000) << true << false;
+    QTest::newRow("5000 segments, progressive 14000 x 14000")
+        << comments << QSize(14000, 14000) << true << false;
+    QTest::newRow("5000 segments, progressive 20000 x 20000")
+        << comments << QSize(20000, 20000) << true << false;
+    // Read a strip at a time: only the screen's part is decoded, grey where
+    // the data ends.
+    QTest::newRow("stray byte, baseline 20000 x 20000")
+        << stray << QSize(20000, 20000) << false << true;
+    QTest::newRow("5000 segments, baseline 14000 x 14000")
+        << comments << QSize(14000, 14000) << false << true;
+    QTest::newRow("stray byte, baseline 65000 x 65000")
+        << stray << QSize(65000, 65000) << false << true;
+}
+
+void TstPictures::jpegBombs()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QSize, declared);
+    QFETCH(bool, progressive);
+    QFETCH(bool, shows);
+    MenuFixture fx;
+    const QByteArray small = jpegBytes(filledImage(QSize(64, 64), QColor(90, 120, 200)), progressive);
+    QByteArray bomb = withFrameSize(small, declared);
+    QVERIFY(!bomb.isEmpty());
+    bomb.insert(2, before);
+    const QString path = fx.dir.filePath(QStringLiteral("bomb.jpg"));
+    QVERIFY(writeFile(path, bomb));
+    // libjpeg itself sees the declared size.
+    QCOMPARE(QImageReader(path).size(), declared);
+
+    const QPixmap shown = loadPictureFile(path);
+    if (!shows) {
+        QVERIFY(shown.isNull());
+        return;
+    }
+    QCOMPARE(shown.size(), QSize(1280, 800));
+    QVERIFY(near(shown.toImage().pixelColor(5, 5), QColor(90, 120, 200)));
+}
+
+void TstPictures::whatIsRead_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("shows");
+    // How much of the file may be read at most; -1: no bound looked at.
+    QTest::addColumn<qint64>("maxRead");
+    const qint64 aGlance = 64 * 1024;
+    // The formats the game offers, and PNG, by their content whatever
+    // their name.
+    QTest::newRow("PNG named .jpg") << "png" << true << qint64(-1);
+    QTest::newRow("BMP") << "bmp" << true << qint64(-1);
+    QTest::newRow("GIF") << "gif" << true << qint64(-1);
+    QTest::newRow("ICO") << "ico" << true << qint64(-1);
+    QTest::newRow("JPEG cut short: its top rows") << "jpeg-cut" << true << qint64(-1);
+    QTest::newRow("PNG cut short") << "png-cut" << false << qint64(-1);
+    QTest::newRow("empty file") << "empty" << false << aGlance;
+    // Formats Qt reads that the game does not offer.
+    QTest::newRow("XPM") << "xpm" << false << aGlance;
+    QTest::newRow("PPM") << "ppm" << false << aGlance;
+    // Sparse files of 4 GB: only their first bytes are looked at.
+    QTest::newRow("4 GB beginning like an XPM") << "xpm-4g" << false << aGlance;
+    QTest::newRow("4 GB, a small PNG at its start") << "png-4g" << false << aGlance;
+    QTest::newRow("4 GB beginning like a BMP") << "bmp-4g" << false << aGlance;
+    // Files whose header declares more than the cap allows.
+    QTest::newRow("BMP declaring 5000 x 5000") << "bmp-5000" << false << aGlance;
+    QTest::newRow("BMP declaring 2147483647 x -2147483647") << "bmp-max" << false << aGlance;
+    QTest::newRow("GIF declaring 5000 x 5000") << "gif-5000" << false << aGlance;
+    QTest::newRow("ICO whose bitmap declares 5000 x 5000") << "ico-5000" << false << aGlance;
+    // The cap itself, 32 MB decoded: PNG and BMP at it and one row over.
+    QTest::newRow("PNG 4096 x 2048") << "png-cap" << true << qint64(-1);
+    QTest::newRow("PNG 4096 x 2049") << "png-over" << false << aGlance;
+    QTest::newRow("BMP 4096 x 2048, 24 bits") << "bmp-cap" << true << qint64(-1);
+    QTest::newRow("BMP 4096 x 2049, 24 bits") << "bmp-over" << false << aGlance;
+    // A JPEG is read as far as its kept rows need, never beyond the cap:
+    // libjpeg would skip stray bytes after the start marker to the end.
+    QTest::newRow("4 GB, a start marker and nothing else")
+        << "jpeg-4g" << false << pictures::kCapBytes + 1024 * 1024;
+    // A progressive JPEG is read whole: beyond the cap, it is not read.
+    QTest::newRow("progressive JPEG of 100 MB") << "jpeg-progressive-100m" << false << aGlance;
+}
+
+void TstPictures::whatIsRead()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, shows);
+    QFETCH(qint64, maxRead);
+    MenuFixture fx;
+    const QString path = fx.dir.filePath(QStringLiteral("bg.jpg"));
+    const QImage green = filledImage(QSize(300, 200), QColor(30, 160, 60));
+    const QByteArray png = imageBytes(green, "png");
+    const QByteArray bmp = imageBytes(green, "bmp");
+    const QByteArray ico = imageBytes(green.scaled(32, 32), "ico");
+    QColor colour(30, 160, 60);
+    bool written = false;
+    if (kind == QLatin1String("png"))
+        written = writeFile(path, png);
+    else if (kind == QLatin1String("bmp"))
+        written = writeFile(path, bmp);
+    else if (kind == QLatin1String("ico"))
+        written = writeFile(path, ico);
+    else if (kind == QLatin1String("gif")) {
+        written = writeFile(path, gifBytes());
+        colour = Qt::red;
+    } else if (kind == QLatin1String("jpeg-cut")) {
+        const QByteArray jpeg = jpegBytes(filledImage(QSize(600, 400), colour), false);
+        written = writeFile(path, jpeg.left(jpeg.size() / 2));
+    } else if (kind == QLatin1String("png-cut")) {
+        written = writeFile(path, png.left(png.size() / 2));
+    } else if (kind == QLatin1String("empty")) {
+        written = writeFile(path, QByteArray());
+    } else if (kind == QLatin1String("xpm")) {
+        written = writeFile(path, imageBytes(green, "xpm"));
+    } else if (kind == QLatin1String("ppm")) {
+        written = writeFile(path, imageBytes(green, "ppm"));
+    } else if (kind == QLatin1String("xpm-4g")) {
+        written = writeFile(path, imageBytes(green, "xpm").left(200), 4 * kGiB);
+    } else if (kind == QLatin1String("png-4g")) {
+        written = writeFile(path, png, 4 * kGiB);
+    } else if (kind == QLatin1String("bmp-4g")) {
+        written = writeFile(path, bmp.left(54), 4 * kGiB);
+    } else if (kind == QLatin1String("bmp-5000") || kind == QLatin1String("ico-5000")) {
+        // A 24-bit bitmap's 5000 rows of 15000 bytes: 75 MB on disk (sparse),
+        // 100 MB decoded. In an icon, its header's height counts the mask.
+        QByteArray header = bmp.left(54);
+        qToLittleEndian<qint32>(5000, header.data() + 18);
+        qToLittleEndian<qint32>(5000, header.data() + 22);
+        if (kind == QLatin1String("bmp-5000")) {
+            written = writeFile(path, header, 54 + 75000000);
+        } else {
+            QByteArray icon = QByteArray::fromHex("0000010001000000000001002000") + QByteArray(8, '\0');
+            qToLittleEndian<quint32>(40 + 4 * 32 * 32, icon.data() + 14);
+            qToLittleEndian<quint32>(22, icon.data() + 18);
+            QByteArray dib = header.mid(14);
+            qToLittleEndian<qint32>(10000, dib.data() + 8);
+            written = writeFile(path, icon + dib + QByteArray(4 * 32 * 32 + 128, '\0'));
+        }
+    } else if (kind == QLatin1String("bmp-max")) {
+        QByteArray header = bmp.left(54);
+        qToLittleEndian<qint32>(2147483647, header.data() + 18);
+        qToLittleEndian<qint32>(-2147483647, header.data() + 22);
+        written = writeFile(path, header);
+    } else if (kind == QLatin1String("gif-5000")) {
+        written = writeFile(path, gifBytes(5000, 5000));
+    } else if (kind == QLatin1String("png-cap") || kind == QLatin1String("png-over")
+               || kind == QLatin1String("bmp-cap") || kind == QLatin1String("bmp-over")) {
+        const QSize size(4096, kind.endsWith(QLatin1String("cap")) ? 2048 : 2049);
+        QImage big(size, QImage::Format_RGB888);
+        big.fill(colour);
+        written = big.save(path, kind.startsWith(QLatin1String("png")) ? "png" : "bmp");
+    } else if (kind == QLatin1String("jpeg-4g")) {
+        written = writeFile(path, QByteArray::fromHex("ffd8"), 4 * kGiB);
+    } else if (kind == QLatin1String("jpeg-progressive-100m")) {
+        written = writeFile(path, jpegBytes(green, true), 100 * 1024 * 1024);
+    }
+    QVERIFY(written);
+
+    CountingFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QPixmap shown = decodePicture(file);
+    QCOMPARE(!shown.isNull(), shows);
+    if (shows)
+        QVERIFY(near(shown.toImage().pixelColor(0, 0), colour));
+    if (maxRead >= 0)
+        QVERIFY2(file.bytesRead <= maxRead, qPrintable(QString::number(file.bytesRead)));
 }
 
 void TstPictures::oneDecodeForEveryWindow()
