@@ -53,6 +53,10 @@ for f in "${!notice_of[@]}"; do
     problems+=("$f is listed under $p, which holds no such file")
   fi
 done
+# Libraries linked into the game's exe itself (windows/build.sh cross-builds them from
+# the source of the Debian package named here): their notices ship as well.
+built_in=(libjpeg62-turbo)
+for p in "${built_in[@]}"; do packages[$p]=1; done
 for p in "${!packages[@]}"; do
   [[ -r "/usr/share/doc/$p/copyright" ]] || problems+=("$p has no /usr/share/doc/$p/copyright")
 done
@@ -106,7 +110,7 @@ File                                Notice
 EOF
   for f in $(printf '%s\n' "${!notice_of[@]}" | sort); do
     p=${notice_of[$f]}
-    [[ "$p" == - ]] && n="(the game itself)" || n="$p.txt (licences: ${licences_of[$p]% })"
+    [[ "$p" == - ]] && n="(the game itself; it holds ${built_in[*]/%/.txt})" || n="$p.txt (licences: ${licences_of[$p]% })"
     printf '%-35s %s\n' "$f" "$n"
   done
   read -r qt_src qt_src_version <<<"$(source_of "$qt_package")"

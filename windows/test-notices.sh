@@ -47,6 +47,9 @@ check "the GCC Runtime Library Exception, in the runtime's notice" \
 for f in Qt6Core.dll platforms/qwindows.dll libstdc++-6.dll libwinpthread-1.dll; do
   check "README.txt names the notice of $f" awk -v f="$f" '$1 == f && $2 ~ /\.txt$/ { found = 1 } END { exit !found }' "$out/README.txt"
 done
+check "libjpeg-turbo's copyright, built into the game's exe" same_as_debian libjpeg62-turbo
+check "README.txt names the notice of what the exe holds" \
+  awk '$1 == "morvane-quillet.exe" && /libjpeg62-turbo\.txt/ { found = 1 } END { exit !found }' "$out/README.txt"
 check "README.txt gives the Qt source package and version" \
   grep -qF "apt-get source qt6-base=$qt_version" "$out/README.txt"
 check "README.txt gives the configure line" grep -qF -- "-release -shared -no-opengl -qt-host-path" "$out/README.txt"
