@@ -224,12 +224,16 @@ check "no outline before the difference is found" no_green_outline board1
 game_plays() { timeout 5 pactl list sink-inputs 2>/dev/null | grep -q 'application.name = "Morvane Quillet"'; }
 game_silent() { ! game_plays; }
 check "no sound plays before the click" game_silent
+# What the server plays is recorded from its null output's monitor and judged
+# against the game's own sound file, as the Linux tests judge theirs.
+start_recording "$work/heard.raw" || fail "the sound server's output can be recorded"
 click $((PX + 652)) $((PY + 396)) 0
-check "the found difference's sound reaches the sound server" wait_for 3 game_plays
-# Recording the sound from the server's null output (its monitor) and comparing it
-# with what the Linux game plays for the same click belongs here, once the Linux
-# recording comparison exists.
+asked 101
 check "a click on the difference draws its outline" wait_for 10 shot_shows board1-found green_outline
+sleep 3                                     # the found sound (1.7 s) plays out
+stop_recording
+heard_in_full() { heard_as_asked >"$work/heard.txt" 2>&1 || { cat "$work/heard.txt"; return 1; }; }
+check "the found difference's sound is heard in full" heard_in_full
 click 38 40 2                               # imgBack: back to the menu
 shot menu-again
 check "leaving board 1 stored the time left" test "$(field_line 3)" != "$time_before"
