@@ -27,13 +27,13 @@ void PictureWindow::setBackColour(const QColor &c)
     update();
 }
 
-void PictureWindow::applyBackgroundStep1(const GameContext &context)
+void PictureWindow::takeSharedBackground(const GameContext &context)
 {
     m_context = &context;
     setWindowPicture(context.background());
 }
 
-void PictureWindow::applyBackgroundStep2()
+void PictureWindow::takePlayerBackground()
 {
     const QPixmap picture = playerBackground(m_context);
     if (!picture.isNull())

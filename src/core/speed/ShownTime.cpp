@@ -75,7 +75,7 @@ QString fromDouble(double stored)
 QString hundredMinus(const QString &stored)
 {
     double value = 0;
-    if (!TextAsNumber(stored, &value))
+    if (!codec::textAsNumber(stored, &value))
         return QString();
     static const QRegularExpression form(
         QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$"));

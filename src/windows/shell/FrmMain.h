@@ -88,7 +88,7 @@ private:
     // Makes the menu the active window again.
     void takeFocusBack();
     // LockLevels with the level reached already read.
-    void lockLevels(double reached);
+    void placeLocks(double reached);
     // The built-in background as the window picture: PicBG, built when it
     // is first asked for; until then the window lays its tile itself.
     void useBuiltInPicture();
