@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds the game and runs every test:
-#   1. the test suite (unit, window and end-to-end tests) on a normal build;
+#   1. the test suite (unit, window and end-to-end tests) on a normal build,
+#      where any warning of the project's own code stops the build;
 #   2. the same suite built with address and undefined-behaviour sanitizers;
 #   3. each fuzz target for a bounded time (FUZZ_SECONDS, default 20).
 # Pass --quick to run step 1 only.
@@ -25,14 +26,14 @@ summary() { echo "test.sh: $passed passed, 0 failed"; }
 [ "${1:-}" = "--quick" ] && quick=1
 
 echo "== build and test"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMQ_WERROR=ON >/dev/null
 cmake --build build-test -j"$jobs"
 run_ctest --test-dir build-test --output-on-failure -j"$jobs"
 
 if [ $quick -eq 1 ]; then summary; exit 0; fi
 
 echo "== sanitizer build and test"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMQ_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DMQ_SANITIZE=ON -DMQ_WERROR=ON >/dev/null
 cmake --build build-asan -j"$jobs"
 # Qt and the X libraries hold some memory until exit on purpose; the
 # suppressions name only those, never the game's own code.

@@ -14,7 +14,7 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
-#include "ui/Controls.h"
+#include "ui/OutlineShape.h"
 #include "windows/shell/FrmMain.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"

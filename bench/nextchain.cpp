@@ -16,7 +16,7 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
 #include "windows/shell/FrmMain.h"
 #include "core/shell/Twips.h"
 

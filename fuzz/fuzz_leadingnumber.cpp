@@ -11,15 +11,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), int(size));
     for (const QString &text : {codec::fromCodePage(bytes), QString::fromUtf8(bytes)}) {
-        const double n = LeadingNumber(text);
+        const double n = codec::leadingNumber(text);
         if (!std::isfinite(n))
             abort();
-        const int i = LeadingInt(text);
+        const int i = codec::leadingInt(text);
         // Rounding moves a number by at most one half, unless it was clamped.
         if (std::fabs(n) < 2e9 && std::fabs(double(i) - n) > 0.5)
             abort();
         double v = 0;
-        if (TextAsNumber(text, &v) && !std::isfinite(v))
+        if (codec::textAsNumber(text, &v) && !std::isfinite(v))
             abort();
     }
     // Every text matches itself as a stamp. Between texts with "." as the

@@ -23,7 +23,7 @@ FrmERR::FrmERR() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     m_timer1 = new QTimer(this);
     m_timer1->setObjectName(QStringLiteral("Timer1"));
     m_timer1->setInterval(80);
-    connect(m_timer1, &QTimer::timeout, this, &FrmERR::Timer1_Timer);
+    connect(m_timer1, &QTimer::timeout, this, &FrmERR::endFlash);
     m_timer1->start();
 }
 
@@ -33,7 +33,7 @@ void FrmERR::flash()
     window.exec();
 }
 
-void FrmERR::Timer1_Timer()
+void FrmERR::endFlash()
 {
     m_timer1->stop();
     accept();

@@ -18,7 +18,7 @@ public:
 
     QTimer *timer1() const { return m_timer1; }
     // Timer1's handler: unloads the window.
-    void Timer1_Timer();
+    void endFlash();
 
 protected:
     void paintEvent(QPaintEvent *) override;

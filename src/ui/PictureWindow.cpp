@@ -36,7 +36,7 @@ void PictureWindow::setBackColour(const QColor &c)
     update();
 }
 
-void PictureWindow::applyBackgroundStep1(const GameContext &context)
+void PictureWindow::takeSharedBackground(const GameContext &context)
 {
     m_context = &context;
     // Laid from its tile when painted; PicBG itself is built only when asked.
@@ -45,7 +45,7 @@ void PictureWindow::applyBackgroundStep1(const GameContext &context)
     update();
 }
 
-void PictureWindow::applyBackgroundStep2()
+void PictureWindow::takePlayerBackground()
 {
     const QPixmap picture = playerBackground(m_context);
     if (!picture.isNull())

@@ -26,8 +26,8 @@ public:
 
     // The two halves of taking the background: first the shared PicBG, then
     // the player's picture named by the background setting when it loads.
-    void applyBackgroundStep1(const GameContext &context);
-    void applyBackgroundStep2();
+    void takeSharedBackground(const GameContext &context);
+    void takePlayerBackground();
 
     // Covers the whole screen and runs modally; returns when closed.
     int execMaximized();

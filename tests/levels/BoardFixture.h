@@ -6,7 +6,7 @@
 #include "core/levels/BoardData.h"
 #include "RecordingPlatform.h"
 #include "core/shell/Codec.h"
-#include "ui/Controls.h"
+
 #include "core/shell/DataFiles.h"
 #include "core/speed/SpeedFile.h"
 #include "core/shell/Stores.h"

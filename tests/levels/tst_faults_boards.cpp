@@ -39,7 +39,7 @@ void solve(Board &b)
 {
     timerMain(b)->stop();
     for (int n : b.data().zonesInPlay())
-        if (LeadingInt(lblBaghi(b)->text()) > 0)
+        if (codec::leadingInt(lblBaghi(b)->text()) > 0)
             findZones(b, {n});
     QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     b.checkComplete();

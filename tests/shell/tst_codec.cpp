@@ -300,7 +300,7 @@ void TestCodec::leadingNumber()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
-    QCOMPARE(LeadingNumber(text), expected);
+    QCOMPARE(codec::leadingNumber(text), expected);
 }
 
 void TestCodec::leadingInt_data()
@@ -322,7 +322,7 @@ void TestCodec::leadingInt()
 {
     QFETCH(QString, text);
     QFETCH(int, expected);
-    QCOMPARE(LeadingInt(text), expected);
+    QCOMPARE(codec::leadingInt(text), expected);
 }
 
 QTEST_MAIN(TestCodec)

@@ -216,7 +216,7 @@ void TestDataFiles::readDataFieldNeverCreatesTheFile()
 {
     const QString path = progressPath();
     QCOMPARE(storedField(path, QStringLiteral("l")), codec::kDecryptError);
-    QCOMPARE(LeadingNumber(storedField(path, QStringLiteral("l"))), 0.0);
+    QCOMPARE(codec::leadingNumber(storedField(path, QStringLiteral("l"))), 0.0);
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(QDir(m_dir->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
@@ -355,7 +355,7 @@ void TestDataFiles::stampMatches()
     QFETCH(QString, actual);
     QFETCH(qint64, shiftMs);
     QFETCH(bool, matches);
-    const QString stored = QString::number(LeadingNumber(actual) + double(shiftMs) / 86400000.0, 'g', 15);
+    const QString stored = QString::number(codec::leadingNumber(actual) + double(shiftMs) / 86400000.0, 'g', 15);
     QCOMPARE(datafiles::stampMatches(stored, actual), matches);
     QCOMPARE(datafiles::stampMatches(actual, stored), matches);
     // What no write ever stores never matches a real file time.
@@ -444,7 +444,7 @@ void TestDataFiles::stampsAcrossLocales()
         // The user's separator as the code page holds it: a comma for both
         // (none at all on the stroke of midnight).
         const QString stamp = storedField(path, QStringLiteral("d"));
-        QVERIFY2(LeadingNumber(stamp) > 40000 && !stamp.contains('.')
+        QVERIFY2(codec::leadingNumber(stamp) > 40000 && !stamp.contains('.')
                      && (stamp.contains(',') || !QFileInfo(path).lastModified().time().msecsSinceStartOfDay()),
                  qPrintable(stamp));
     }

@@ -9,7 +9,7 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "core/shell/Codec.h"
-#include "ui/Controls.h"
+
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "core/shell/Twips.h"
@@ -439,7 +439,7 @@ void TstFaults::damagedProgressFileAtStart()
     int secondsShown = -1;
     whenModalShows([&secondsShown](QWidget *w) {
         if (auto *b = qobject_cast<LevelBoard *>(w)) {
-            secondsShown = LeadingInt(lblTimer(*b)->text());
+            secondsShown = codec::leadingInt(lblTimer(*b)->text());
             picToolbar(*b)->clickAt(imgBack(*b)->geometry().center());
         } else {
             w->close();
@@ -458,7 +458,7 @@ void TstFaults::damagedProgressFileAtStart()
     } else {
         QCOMPARE(fileKind(path), QStringLiteral("file"));
         QVERIFY(QFileInfo(path).size() < 1024);
-        QCOMPARE(LeadingInt(storedField(path, QStringLiteral("l"))), 0);
+        QCOMPARE(codec::leadingInt(storedField(path, QStringLiteral("l"))), 0);
         QVERIFY(CheckFileStamp(path));
     }
 }
@@ -555,12 +555,12 @@ void TstFaults::backgroundThatDoesNotLoad()
         QVERIFY2(verdict.isEmpty(), qPrintable(QStringLiteral("level board: ") + verdict));
         // The board still plays: a find is a find.
         timerMain(board)->stop();
-        const int left = LeadingInt(lblBaghi(board)->text());
+        const int left = codec::leadingInt(lblBaghi(board)->text());
         const int zone = board.data().zonesInPlay().front();
         for (const boards::Zone &z : board.data().zones)
             if (z.number == zone)
                 board.clickPicture(twips::toPixels(z.hotSpot).center());
-        QCOMPARE(LeadingInt(lblBaghi(board)->text()), left - 1);
+        QCOMPARE(codec::leadingInt(lblBaghi(board)->text()), left - 1);
     }
     {
         FrmStartSpeed screen(menu.context(), &menu);

@@ -121,7 +121,7 @@ void TstFrmERR::oneTickOfItsTimerClosesIt()
 {
     MenuFixture fx;
     FrmERR window;
-    QTimer::singleShot(0, &window, [&window] { window.Timer1_Timer(); });
+    QTimer::singleShot(0, &window, [&window] { window.endFlash(); });
     QCOMPARE(window.exec(), int(QDialog::Accepted));
     QVERIFY(!window.isVisible());
     QVERIFY(!window.timer1()->isActive());

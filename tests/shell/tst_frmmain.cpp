@@ -7,7 +7,7 @@
 #include "windows/levels/LevelBoard.h"
 #include "core/shell/ClockFormat.h"
 #include "core/shell/Codec.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"

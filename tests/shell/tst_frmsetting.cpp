@@ -2,7 +2,7 @@
 #include "ScreenShots.h"
 
 #include "core/shell/Codec.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/speed/SpeedFile.h"
 #include "windows/shell/FrmSetting.h"

@@ -11,7 +11,7 @@
 #include "core/shell/Twips.h"
 #include "windows/levels/LevelBoard.h"
 #include "RecordingPlatform.h"
-#include "ui/Controls.h"
+#include "ui/GameLabel.h"
 #include "ui/Fonts.h"
 #include "ui/FrmERR.h"
 #include "ui/PictureWindow.h"

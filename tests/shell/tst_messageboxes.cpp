@@ -7,7 +7,7 @@
 #include "ScreenShots.h"
 
 #include "platform/Platform.h"
-#include "ui/Controls.h"
+#include "ui/GameLabel.h"
 #include "windows/shell/FrmMain.h"
 
 #include <QApplication>

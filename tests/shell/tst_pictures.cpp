@@ -9,7 +9,7 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "core/shell/Codec.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
@@ -683,7 +683,7 @@ void TstPictures::smallScreenShowsEveryZone()
                 QVERIFY2(onScreen.contains(label->geometry()), qPrintable(label->objectName()));
 
             // A click at the centre of every zone in play finds it.
-            int left = LeadingInt(lblBaghi(*board)->text());
+            int left = codec::leadingInt(lblBaghi(*board)->text());
             for (int zone : board->data().zonesInPlay()) {
                 if (!::picMain(*board)->isEnabled())
                     break;
@@ -692,7 +692,7 @@ void TstPictures::smallScreenShowsEveryZone()
                 board->clickAtWindow(at);
                 QVERIFY2(zoneOutline(*board, zone)->isVisibleTo(board.get()),
                          qPrintable(QStringLiteral("%1 zone %2").arg(name).arg(zone)));
-                QCOMPARE(LeadingInt(lblBaghi(*board)->text()), --left);
+                QCOMPARE(codec::leadingInt(lblBaghi(*board)->text()), --left);
             }
             if (mode == boards::Mode::Level && number == 1) {
                 // Level 1 finished on the small screen: the progress file says so.

@@ -10,7 +10,7 @@
 
 #include "core/levels/BoardData.h"
 #include "core/shell/GameConstants.h"
-#include "ui/Controls.h"
+
 #include "windows/levels/LevelBoard.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "ScreenShots.h"
 
 #include "core/shell/Codec.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"
 #include "windows/speed/FrmStartSpeed.h"

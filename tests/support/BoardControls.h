@@ -2,7 +2,8 @@
 // A board's controls, found by the names the game gives them: the tests and
 // the probes look at a board as the player sees it, through its widgets.
 
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+#include "ui/OutlineShape.h"
 #include "windows/levels/Board.h"
 
 #include <QLabel>

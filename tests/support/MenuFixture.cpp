@@ -1,6 +1,6 @@
 #include "MenuFixture.h"
 
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 

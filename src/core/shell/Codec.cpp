@@ -300,7 +300,7 @@ QString GetTagValue(int start, const QString &text, const QString &openTag, cons
     return text.mid(begin, close - begin);
 }
 
-double LeadingNumber(const QString &text)
+double codec::leadingNumber(const QString &text)
 {
     QByteArray number;
     bool sawDigit = false;
@@ -339,9 +339,9 @@ double LeadingNumber(const QString &text)
                                   : std::numeric_limits<double>::max();
 }
 
-int LeadingInt(const QString &text)
+int codec::leadingInt(const QString &text)
 {
-    const double value = std::nearbyint(LeadingNumber(text)); // ties to even
+    const double value = std::nearbyint(codec::leadingNumber(text)); // ties to even
     if (value >= double(std::numeric_limits<int>::max()))
         return std::numeric_limits<int>::max();
     if (value <= double(std::numeric_limits<int>::min()))
@@ -349,7 +349,7 @@ int LeadingInt(const QString &text)
     return int(value);
 }
 
-bool TextAsNumber(const QString &text, double *value)
+bool codec::textAsNumber(const QString &text, double *value)
 {
     bool ok = false;
     const double v = text.trimmed().toDouble(&ok);

@@ -35,13 +35,17 @@ QString DecodeField(const QString &stored);
 // from 1) and the first closing tag after it; "0" when either is missing.
 QString GetTagValue(int start, const QString &text, const QString &openTag, const QString &closeTag);
 
+namespace codec {
+
 // Leading number of a text: blanks, tabs and line feeds are skipped wherever
 // they stand, an optional sign and digits with "." as the only decimal point
 // are read, reading stops at the first other character; no number gives 0.
-double LeadingNumber(const QString &text);
-// LeadingNumber as a whole number, rounded half to even and clamped to int.
-int LeadingInt(const QString &text);
+double leadingNumber(const QString &text);
+// leadingNumber as a whole number, rounded half to even and clamped to int.
+int leadingInt(const QString &text);
 // A text that converts to a number as a whole (blanks around it allowed, "."
 // as the decimal point, finite): where a stored value is used as a number
 // and anything else makes the use fail.
-bool TextAsNumber(const QString &text, double *value);
+bool textAsNumber(const QString &text, double *value);
+
+} // namespace codec

@@ -135,7 +135,7 @@ struct StampNumber {
 StampNumber readStamp(const QString &text)
 {
     StampNumber n;
-    n.value = LeadingNumber(text);
+    n.value = codec::leadingNumber(text);
     static const QRegularExpression blanks(QStringLiteral("[ \\t\\n]"));
     const QString compact = QString(text).remove(blanks);
     static const QRegularExpression otherSeparator(QStringLiteral("^([+-]?)(\\d+)[^\\d.](\\d+)"));

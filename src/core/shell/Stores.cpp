@@ -47,13 +47,13 @@ int Progress::secondsLeft() const { return secondsFromTimeLeft(timeLeftText()); 
 int Progress::secondsFromTimeLeft(const QString &decodedTimeLeft)
 {
     double value = 0;
-    if (!TextAsNumber(decodedTimeLeft, &value))
+    if (!codec::textAsNumber(decodedTimeLeft, &value))
         return game::LevelTimeSeconds;
-    return LeadingInt(QString::number(value / kTimeLeftScale, 'f', 6));
+    return codec::leadingInt(QString::number(value / kTimeLeftScale, 'f', 6));
 }
 QString Progress::levelReachedText() const { return field(kLevelReachedTag); }
-double Progress::levelReached() const { return LeadingNumber(levelReachedText()); }
-int Progress::levelReachedRounded() const { return LeadingInt(levelReachedText()); }
+double Progress::levelReached() const { return codec::leadingNumber(levelReachedText()); }
+int Progress::levelReachedRounded() const { return codec::leadingInt(levelReachedText()); }
 
 bool Progress::write(int secondsLeft, const QString &levelReached)
 {

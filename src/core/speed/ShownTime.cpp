@@ -32,7 +32,7 @@ QString addMagnitudes(const QString &a, const QString &b)
 {
     QString sum;
     int carry = 0;
-    for (int i = a.size() - 1, j = b.size() - 1; i >= 0 || j >= 0 || carry; --i, --j) {
+    for (qsizetype i = a.size() - 1, j = b.size() - 1; i >= 0 || j >= 0 || carry; --i, --j) {
         const int d = (i >= 0 ? a[i].digitValue() : 0) + (j >= 0 ? b[j].digitValue() : 0) + carry;
         sum.prepend(QChar(u'0' + d % 10));
         carry = d / 10;
@@ -45,7 +45,7 @@ QString subtractMagnitudes(const QString &a, const QString &b)
 {
     QString diff;
     int borrow = 0;
-    for (int i = a.size() - 1, j = b.size() - 1; i >= 0; --i, --j) {
+    for (qsizetype i = a.size() - 1, j = b.size() - 1; i >= 0; --i, --j) {
         int d = a[i].digitValue() - (j >= 0 ? b[j].digitValue() : 0) - borrow;
         borrow = d < 0;
         diff.prepend(QChar(u'0' + (d + 10) % 10));
@@ -75,7 +75,7 @@ QString fromDouble(double stored)
 QString hundredMinus(const QString &stored)
 {
     double value = 0;
-    if (!TextAsNumber(stored, &value))
+    if (!codec::textAsNumber(stored, &value))
         return QString();
     static const QRegularExpression form(
         QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?(?:[eE]([+-]?[0-9]+))?$"));

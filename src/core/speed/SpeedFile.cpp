@@ -69,9 +69,9 @@ QString undeterminedIfEmptyTime(const QString &label)
 bool isSpeedRecord(const QString &lblTimer, const QString &oldBest)
 {
     double best = 0;
-    if (!TextAsNumber(oldBest, &best))
+    if (!codec::textAsNumber(oldBest, &best))
         return true;
-    return LeadingNumber(lblTimer) > best;
+    return codec::leadingNumber(lblTimer) > best;
 }
 
 } // namespace speed

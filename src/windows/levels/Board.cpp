@@ -1,7 +1,10 @@
 #include "windows/levels/Board.h"
 
 #include "platform/Platform.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+#include "ui/OutlineShape.h"
+#include "ui/GameLabel.h"
+#include "ui/VbColour.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"
 #include "core/shell/GameConstants.h"

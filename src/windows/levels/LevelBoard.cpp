@@ -1,6 +1,6 @@
 #include "windows/levels/LevelBoard.h"
 
-#include "ui/Controls.h"
+#include "ui/VbColour.h"
 #include "ui/GameContext.h"
 
 #include <QWidget>
@@ -22,17 +22,17 @@ LevelBoard::LevelBoard(GameContext &context, int number, QWidget *owner)
     : Board(context, boards::Mode::Level, number, owner, levelDesign())
 {
     takeBoardPicture();
-    Load();
+    load();
 }
 
-void LevelBoard::Load()
+void LevelBoard::load()
 {
-    applyBackgroundStep1(context());
+    takeSharedBackground(context());
     takeToolbarPicture();
     centreBoxes();
     placeToolbarLabels();
     levelRound().loadCountdown();
-    applyBackgroundStep2();
+    takePlayerBackground();
 }
 
 void LevelBoard::returnToMenuIfFinished()

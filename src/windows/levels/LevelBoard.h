@@ -17,7 +17,7 @@ protected:
     void onToolbarBack() override;
 
 private:
-    void Load();
+    void load();
     LevelRound &levelRound() const { return static_cast<LevelRound &>(round()); }
     // The last board's end button: closes the board and, when it was solved,
     // brings the menu back.

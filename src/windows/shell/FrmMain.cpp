@@ -6,7 +6,9 @@
 #include "platform/RegularFile.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+#include "ui/GameLabel.h"
+#include "ui/VbColour.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
@@ -331,7 +333,7 @@ void FrmMain::activate()
     const double reached = m_context->progress().levelReached();
     if (reached == boards::kLastBoard)
         m_lblStatus->show();
-    lockLevels(reached);
+    placeLocks(reached);
 }
 
 bool FrmMain::start()
@@ -386,9 +388,9 @@ void FrmMain::setIconOnce()
     setWindowIcon(m_context->windowIcon());
 }
 
-void FrmMain::LockLevels() { lockLevels(m_context->progress().levelReached()); }
+void FrmMain::LockLevels() { placeLocks(m_context->progress().levelReached()); }
 
-void FrmMain::lockLevels(double v)
+void FrmMain::placeLocks(double v)
 {
     // The rows apply one after another; the last that holds decides.
     for (int row = 0; row < boards::kLastBoard; ++row) {

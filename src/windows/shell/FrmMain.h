@@ -92,7 +92,7 @@ private:
     // Makes the menu the active window again.
     void takeFocusBack();
     // LockLevels with the level reached already read.
-    void lockLevels(double reached);
+    void placeLocks(double reached);
     // The built-in background as the window picture: the window lays its
     // tile over the whole screen; PicBG itself is built only when asked for.
     void useBuiltInPicture();

@@ -2,7 +2,8 @@
 
 #include "platform/Platform.h"
 #include "core/shell/Assets.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+#include "ui/VbColour.h"
 #include "core/shell/Stores.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"

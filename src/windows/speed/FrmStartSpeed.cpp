@@ -3,7 +3,9 @@
 #include "platform/Platform.h"
 #include "core/shell/Assets.h"
 #include "core/shell/Codec.h"
-#include "ui/Controls.h"
+#include "ui/PictureBox.h"
+#include "ui/GameLabel.h"
+#include "ui/VbColour.h"
 #include "core/shell/Stores.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"
@@ -45,7 +47,7 @@ void FrmStartSpeed::showEvent(QShowEvent *e)
     PictureWindow::showEvent(e);
 }
 
-QLabel *FrmStartSpeed::makeLabel(PictureBox *box, const char *name, int left, int top,
+QLabel *FrmStartSpeed::placeLabel(PictureBox *box, const char *name, int left, int top,
                                  int width, int height, const QColor &colour,
                                  const QString &caption, bool sizedToText)
 {
@@ -95,11 +97,11 @@ void FrmStartSpeed::buildControls()
     m_imgSend = m_picUser->addButton(QStringLiteral("ImgSend"), QRect(1400, 120, 1200, 585));
     m_imgCancel = m_picUser->addButton(QStringLiteral("ImgCancel"), QRect(120, 120, 1200, 585));
     const QColor white = vbColour(0x00FFFFFFu);
-    m_lblBestTimeUSER = makeLabel(m_picUser, "lblBestTimeUSER", 3960, 480, 1935, 255, white,
+    m_lblBestTimeUSER = placeLabel(m_picUser, "lblBestTimeUSER", 3960, 480, 1935, 255, white,
                                   speed::undeterminedText(), false);
-    makeLabel(m_picUser, "Label2", 6000, 480, 840, 195, white,
+    placeLabel(m_picUser, "Label2", 6000, 480, 840, 195, white,
               QStringLiteral(":بهترين زمان"), true);
-    makeLabel(m_picUser, "Label1", 6000, 140, 750, 195, white,
+    placeLabel(m_picUser, "Label1", 6000, 140, 750, 195, white,
               QStringLiteral(":نام کاربرى"), true);
     m_picUser->setEnabled(false);
     m_picUser->hide();
@@ -107,10 +109,10 @@ void FrmStartSpeed::buildControls()
     const QColor nearWhite = vbColour(0x00F0F0F0u);
     m_imgViewRecord = m_picMain->addButton(QStringLiteral("ImgViewRecord"), QRect(3270, 3315, 1800, 525));
     m_imgSendToSite = m_picMain->addButton(QStringLiteral("ImgSendToSite"), QRect(5160, 3315, 1800, 525));
-    m_lblBestTime = makeLabel(m_picMain, "lblBestTime", 3420, 2650, 1935, 255, nearWhite,
+    m_lblBestTime = placeLabel(m_picMain, "lblBestTime", 3420, 2650, 1935, 255, nearWhite,
                               speed::undeterminedText(), false);
     m_imgSTART = m_picMain->addButton(QStringLiteral("ImgSTART"), QRect(4700, 1280, 2270, 650));
-    m_lblLastTime = makeLabel(m_picMain, "lblLastTime", 3420, 2280, 1935, 255, nearWhite,
+    m_lblLastTime = placeLabel(m_picMain, "lblLastTime", 3420, 2280, 1935, 255, nearWhite,
                               speed::undeterminedText(), false);
     m_imgEnd = m_picMain->addButton(QStringLiteral("imgEnd"), QRect(6680, 320, 375, 375));
     m_imgEnd->setToolTip(QStringLiteral("بازگشت"));
@@ -126,14 +128,14 @@ void FrmStartSpeed::buildControls()
 bool FrmStartSpeed::load()
 {
     const twips::ScaleScope scale(m_scale);
-    applyBackgroundStep1(m_context);
+    takeSharedBackground(m_context);
 
     const QSize screen = platform::services().screenPixels;
     const QSize screenTwips(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()));
     const QPoint place = twips::centerOnScreen(m_picMain->twipsSize(), screenTwips);
     m_picMain->setTwipsPos(place.x(), place.y());
 
-    applyBackgroundStep2();
+    takePlayerBackground();
 
     BestTimes times = m_context.bestTimes();
     times.ensureExists();

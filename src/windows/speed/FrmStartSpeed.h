@@ -31,7 +31,7 @@ protected:
 
 private:
     void buildControls();
-    QLabel *makeLabel(PictureBox *box, const char *name, int left, int top, int width,
+    QLabel *placeLabel(PictureBox *box, const char *name, int left, int top, int width,
                       int height, const QColor &colour, const QString &caption,
                       bool sizedToText);
 

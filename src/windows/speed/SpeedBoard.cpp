@@ -1,7 +1,9 @@
 #include "windows/speed/SpeedBoard.h"
 
 #include "core/shell/Twips.h"
-#include "ui/Controls.h"
+#include "ui/GameLabel.h"
+#include "ui/PictureBox.h"
+#include "ui/VbColour.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"
 
@@ -45,7 +47,7 @@ SpeedBoard::SpeedBoard(GameContext &context, int number, QWidget *owner)
     } else {
         connect(&speedRound(), &SpeedRound::handOver, this, &SpeedBoard::handOver);
     }
-    Load();
+    load();
 }
 
 void SpeedBoard::buildRecordLabel()
@@ -66,16 +68,16 @@ void SpeedBoard::buildRecordLabel()
     m_lblRecored->hide();
 }
 
-void SpeedBoard::Load()
+void SpeedBoard::load()
 {
-    applyBackgroundStep1(context());
+    takeSharedBackground(context());
     // The level board's picture, without a level board: no level Load runs
     // and the progress file is left alone.
     takeBoardPicture();
     takeToolbarPicture();
     centreBoxes();
     placeToolbarLabels();
-    applyBackgroundStep2();
+    takePlayerBackground();
 }
 
 void SpeedBoard::setClock(int secondsLeft, const QString &shownTime)

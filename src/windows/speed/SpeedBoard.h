@@ -28,7 +28,7 @@ protected:
     void onToolbarBack() override;
 
 private:
-    void Load();
+    void load();
     void buildRecordLabel();
     SpeedRound &speedRound() const { return static_cast<SpeedRound &>(round()); }
     // A solved board 1 to 4: the next board is created and played here, and
