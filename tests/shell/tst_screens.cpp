@@ -8,7 +8,8 @@
 #include "MenuFixture.h"
 
 #include "core/shell/Twips.h"
-#include "ui/Controls.h"
+#include "ui/ClickArea.h"
+#include "ui/PictureBox.h"
 #include "ui/GameContext.h"
 #include "windows/levels/LevelBoard.h"
 #include "windows/shell/FrmSetting.h"

@@ -9,10 +9,19 @@
 #include <QRect>
 #include <QString>
 
+#include <utility>
+
 namespace art {
 
 struct Spot {
     enum Kind { Click, Label, Panel };
+    // Spots are listed with only the fields they need, in this order.
+    Spot(QString name = {}, QRect rect = {}, Kind kind = Click, QString sample = {}, QColor color = {},
+         Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int samplePx = 11)
+        : name(std::move(name)), rect(rect), kind(kind), sample(std::move(sample)),
+          color(color), align(align), samplePx(samplePx)
+    {
+    }
     QString name;
     QRect rect;   // pixels, in the picture's coordinates
     Kind kind = Click;
