@@ -140,7 +140,10 @@ check "the board opened by the menu is owned by the menu" \
   grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(hex "$menu_win")\$" <<<"$board_props"
 check "the board covers the screen" grep -q "_NET_WM_STATE_MAXIMIZED_HORZ" <<<"$board_props"
 # Zone 1 of board 1: hot-spot 632,376 41x41, green outline on its edge.
-click $((PX + 652)) $((PY + 396)) 0.6
+# The recording starts before the find: on a quick machine its sound still
+# plays when the wrong click below cuts it.
+start_recording "$work/wrong-click.raw" || fail "recording the sound server"
+sound_click 101 $((PX + 652)) $((PY + 396)) 0.6
 shot board1-found
 green=0
 for dx in -2 -1 0 1; do
@@ -153,10 +156,9 @@ near "$(pixel board1-open $((PX + 631)) $((PY + 396)))" 0 192 0 40
 check "no outline before the difference is found" test $? -ne 0
 # A wrong click on the changed half: ten seconds off, and its sound is heard.
 # A click on the picture's frame is no wrong click: nothing more is heard.
-start_recording "$work/wrong-click.raw" || fail "recording the sound server"
 sound_click 102 $((PX + 760)) $((PY + 20)) 0.8
 click $((PX + 760)) $((PY - 1)) 1.5
-check_heard "the wrong click's sound is heard in full, the frame click plays nothing"
+check_heard "the find's and the wrong click's sounds are heard, the frame click plays nothing"
 click 38 40 1.0                                # imgBack: leave the board
 check "the menu has the focus again after the board" test "$(focused)" = "$menu_win"
 t_after=$(field_line 3)

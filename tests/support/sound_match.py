@@ -279,8 +279,14 @@ def judge(rec, rate, refs, expected, tolerance):
         follow(rec, ref, h, silent)
         heard.append(h)
         # Past the whole sound when it was heard to its end (its last few
-        # samples make no frame of their own).
+        # samples make no frame of their own), unless the next one cuts its
+        # faint tail: that one is louder than any of the tail.
         pos = h.full_end if h.completed else h.end
+        if h.completed:
+            tail = max(audible, h.gain * ref.loudest / 30 * LOUDNESS)
+            cut = next_sound(rec, h.end, tail, frame)
+            if cut is not None and cut < h.full_end:
+                pos = cut
     # A sound that a later one starts before it has ended was cut there.
     for a, b in zip(heard, heard[1:]):
         if b.onset < a.full_end - a.ref.n:
@@ -288,7 +294,12 @@ def judge(rec, rate, refs, expected, tolerance):
     for h in heard:
         # A sound still playing when the recording stops is heard up to there.
         # Stalls of the stream (h.lag) delay a sound; they do not shorten it.
-        end = h.cut_at if h.cut_at is not None else h.onset + h.lag + h.ref.audible_frames * h.ref.n
+        # A cut in the faint tail takes nothing that is judged.
+        end = h.onset + h.lag + h.ref.audible_frames * h.ref.n
+        if h.cut_at is not None and h.cut_at < end:
+            end = h.cut_at
+        else:
+            h.cut_at = None
         span = min(end, len(rec)) - h.onset - h.lag
         h.share = h.heard / span if span > 0 else 1.0
         if not h.optional and h.share < HEARD_SHARE:
