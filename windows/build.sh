@@ -135,7 +135,7 @@ SRC
       -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake) > "$work/configure.log" 2>&1 \
     || { tail -n 60 "$work/configure.log" >&2; exit 1; }
 
-  log "building Qt with $jobs jobs (6 to 8 minutes on 8 cores, 15 to 20 on 2)"
+  log "building Qt with $jobs jobs (6 to 8 minutes on 8 cores, about 30 on 2)"
   cmake --build "$work/build" --parallel "$jobs" > "$work/build.log" 2>&1 \
     || { grep -m20 -B2 -A8 'error' "$work/build.log" >&2; tail -n 30 "$work/build.log" >&2; exit 1; }
   # The marker file is written last: a tree without it is an interrupted install.
