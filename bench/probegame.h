@@ -1,16 +1,12 @@
 #pragma once
-// The game as the probes (clickprobe, nextchain) drive it: the program's
-// names, font and real desktop services as main sets them up (the layout at
-// its full size), then a program folder of its own in
-// a temporary directory and links that open nothing, so no browser is asked
-// for. Make it after the application object.
+// The game as the probes (clickprobe, nextchain) drive it: set up as main
+// sets it up, then a program folder of its own in a temporary directory and
+// links that open nothing, so no browser is asked for. Make it after the
+// application object.
 
-#include "core/shell/GameConstants.h"
 #include "platform/Platform.h"
-#include "ui/Fonts.h"
 #include "windows/shell/FrmMain.h"
-
-#include <QApplication>
+#include "windows/shell/GameSetup.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -44,16 +40,8 @@ private:
         void open(const QByteArray &) override {}
     };
 
-    static std::unique_ptr<platform::RealServices> setUp()
-    {
-        QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
-        QApplication::setOrganizationName(QStringLiteral("Morvane"));
-        QApplication::setFont(gameFont());
-        return std::make_unique<platform::RealServices>(game::version());
-    }
-
     // The services stay installed for as long as the probe runs.
-    const std::unique_ptr<platform::RealServices> m_services = setUp();
+    const std::unique_ptr<platform::RealServices> m_services = initialiseGame();
     QTemporaryDir m_folder;
     NoLinks m_noLinks;
     std::unique_ptr<FrmMain> m_menu;

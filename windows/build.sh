@@ -9,14 +9,13 @@
 #
 # Environment:
 #   MQ_QT_CACHE   where cross-built Qt trees live (default /var/cache/morvane-quillet)
-#   MQ_DEBIAN_MIRROR  where Qt's Debian source comes from (default http://deb.debian.org)
+#   MQ_DEBIAN_MIRROR  where the Debian sources of Qt and libjpeg-turbo come from
+#                 (default http://deb.debian.org)
 #   MQ_JOBS       parallel compile jobs (default: number of cores)
 #   MQ_BUILD_DIR  the game's build folder (default <repo>/build-windows)
 #   MQ_SKIP_SMOKE=1  build and pack only
 # Options:
 #   --qt-only     stop after Qt is in the cache
-#   --qt-cached   install and build nothing; succeed (and print the folder) when the
-#                 cross-built Qt this script would use is already in the cache
 set -euo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -54,12 +53,6 @@ qt_configure=(
 config_hash="$( (printf '%s\n' "${qt_configure[@]}"; cat "$toolchain") | sha256sum | cut -c1-12)"
 qt_prefix="$cache_root/qt6-win-${qt_version//[^A-Za-z0-9.+-]/_}-$config_hash"
 
-if [[ "$mode" == "--qt-cached" ]]; then
-  [[ -n "$qt_version" && -f "$qt_prefix/morvane-configure.txt" ]] || exit 1
-  echo "$qt_prefix"
-  exit 0
-fi
-
 # --- 1. packages -------------------------------------------------------------------
 packages=(
   g++-mingw-w64-x86-64-posix mingw-w64-tools   # cross compiler, windres
@@ -82,18 +75,12 @@ if ((${#missing[@]})); then
 fi
 
 # --- 2. Qt for Windows -------------------------------------------------------------
-[[ -n "$qt_version" ]] || { echo "FAILED: qt6-base-dev is not installed; its version names the Qt to build" >&2; exit 1; }
-build_qt() {
-  local work="$cache_root/work-$config_hash"
-  as_root mkdir -p "$cache_root"
-  as_root rm -rf "$work"
-  as_root mkdir -p "$work/src"
-  as_root chown "$(id -u):$(id -g)" "$work" "$work/src" 2>/dev/null || true
-
-  log "fetching the source of qt6-base $qt_version from Debian ($mirror)"
+# Fetches a Debian source package into DIR (apt-get source ARGS...) through a
+# deb-src entry that lives only for the download: the machine's apt sources are
+# left as they were. Fails when the download does.
+fetch_debian_source() {
+  local dir=$1; shift
   local src_list=/etc/apt/sources.list.d/morvane-quillet-deb-src.sources
-  # The deb-src entry lives only for the download; the machine's apt sources are left
-  # as they were.
   restore_sources() { as_root rm -f "$src_list"; as_root apt-get update -qq || true; }
   trap restore_sources EXIT
   as_root tee "$src_list" >/dev/null <<SRC
@@ -112,15 +99,29 @@ SRC
   # apt-get update reports an unreachable archive only as a warning; the download
   # after it is what fails then.
   as_root apt-get update -qq || true
-  if ! (cd "$work/src" && apt-get source -qq "qt6-base=$qt_version"); then
+  local ok=0
+  (cd "$dir" && apt-get source -qq "$@") && ok=1
+  restore_sources
+  trap - EXIT
+  ((ok))
+}
+
+[[ -n "$qt_version" ]] || { echo "FAILED: qt6-base-dev is not installed; its version names the Qt to build" >&2; exit 1; }
+build_qt() {
+  local work="$cache_root/work-$config_hash"
+  as_root mkdir -p "$cache_root"
+  as_root rm -rf "$work"
+  as_root mkdir -p "$work/src"
+  as_root chown "$(id -u):$(id -g)" "$work" "$work/src" 2>/dev/null || true
+
+  log "fetching the source of qt6-base $qt_version from Debian ($mirror)"
+  if ! fetch_debian_source "$work/src" "qt6-base=$qt_version"; then
     echo "FAILED: cannot fetch the source of qt6-base $qt_version from $mirror." >&2
     echo "The Windows game needs Qt for Windows built from that source, and it is not in" >&2
     echo "$cache_root yet. Check the connection to the archive (MQ_DEBIAN_MIRROR picks" >&2
     echo "another mirror), or that this version of qt6-base is still published there." >&2
     exit 1
   fi
-  restore_sources
-  trap - EXIT
 
   local srcdir
   srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
@@ -170,27 +171,9 @@ build_libjpeg() {
   local work
   work="$(mktemp -d)"
   chmod 755 "$work" # apt's download user writes there
-  log "fetching the source of libjpeg-turbo $jpeg_version from Debian"
-  local src_list=/etc/apt/sources.list.d/morvane-quillet-jpeg-src.sources
-  as_root tee "$src_list" >/dev/null <<SRC
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-  local ok=0
-  as_root apt-get update -qq \
-    && (cd "$work" && apt-get source -qq --download-only "libjpeg-turbo=$jpeg_version") && ok=1
-  as_root rm -f "$src_list"
-  as_root apt-get update -qq || true
-  ((ok)) || { echo "could not fetch libjpeg-turbo's source" >&2; exit 1; }
+  log "fetching the source of libjpeg-turbo $jpeg_version from Debian ($mirror)"
+  fetch_debian_source "$work" --download-only "libjpeg-turbo=$jpeg_version" \
+    || { echo "FAILED: cannot fetch the source of libjpeg-turbo $jpeg_version from $mirror." >&2; exit 1; }
   (cd "$work" && dpkg-source -x ./*.dsc src >/dev/null)
   log "cross-building libjpeg-turbo for Windows"
   cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \

@@ -18,9 +18,8 @@
 #include "platform/RegularFile.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
-#include "core/shell/GameConstants.h"
-#include "ui/Fonts.h"
 #include "windows/shell/FrmMain.h"
+#include "windows/shell/GameSetup.h"
 #include "windows/speed/FrmStartSpeed.h"
 
 #include <QApplication>
@@ -33,34 +32,25 @@
 
 namespace {
 
-int saveOncePastSizeLimit(int argc, char *argv[])
+// Saves once (level 4) as the game does; with pastLimit, with no room left
+// under the file-size limit.
+int saveOnce(int argc, char *argv[], bool pastLimit)
 {
     // Whatever this process inherited, the set-up alone decides.
-    std::signal(SIGXFSZ, SIG_DFL);
-    QApplication app(argc, argv);
-    platform::passOverFileSizeLimit();
-    platform::Services s;
-    s.programFolder = QString::fromLocal8Bit(argv[1]);
-    platform::install(s);
-
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    limit.rlim_cur = 0;
-    if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-        return 2;
-    const bool saved = gameProgress().writeStored(QStringLiteral("600"), QStringLiteral("4"));
-    std::printf("%s\n", saved ? "saved" : "not saved");
-    std::fflush(stdout);
-    return 0;
-}
-
-int saveOnce(int argc, char *argv[])
-{
+    if (pastLimit)
+        std::signal(SIGXFSZ, SIG_DFL);
     QCoreApplication app(argc, argv);
     platform::passOverFileSizeLimit();
     platform::Services s;
     s.programFolder = QString::fromLocal8Bit(argv[1]);
     platform::install(s);
+    if (pastLimit) {
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = 0;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+    }
     const bool saved = gameProgress().writeStored(QStringLiteral("600"), QStringLiteral("4"));
     std::printf("%s\n", saved ? "saved" : "not saved");
     std::fflush(stdout);
@@ -71,11 +61,7 @@ int startGame(int argc, char *argv[], bool speedScreen)
 {
     QApplication app(argc, argv);
     // As the program sets itself up, with the real desktop services.
-    QApplication::setApplicationName(QStringLiteral("Morvane Quillet"));
-    QApplication::setOrganizationName(QStringLiteral("Morvane"));
-    QApplication::setFont(gameFont());
-    platform::passOverFileSizeLimit();
-    const platform::RealServices services(game::version());
+    const auto services = initialiseGame();
     platform::services().programFolder = QString::fromLocal8Bit(argv[1]);
     FrmMain menu;
     if (!menu.start())
@@ -101,10 +87,8 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: savekiller <folder> <first value> | --past-size-limit | --save | --start | --speed\n");
         return 2;
     }
-    if (std::strcmp(argv[2], "--past-size-limit") == 0)
-        return saveOncePastSizeLimit(argc, argv);
-    if (std::strcmp(argv[2], "--save") == 0)
-        return saveOnce(argc, argv);
+    if (std::strcmp(argv[2], "--past-size-limit") == 0 || std::strcmp(argv[2], "--save") == 0)
+        return saveOnce(argc, argv, std::strcmp(argv[2], "--past-size-limit") == 0);
     if (std::strcmp(argv[2], "--start") == 0 || std::strcmp(argv[2], "--speed") == 0)
         return startGame(argc, argv, std::strcmp(argv[2], "--speed") == 0);
 

@@ -128,11 +128,6 @@ QString outsideOfWindow(QLabel &label)
                                    + outside.join(QStringLiteral(", "));
 }
 
-struct ScaleGuard {
-    explicit ScaleGuard(double factor) { twips::setScale(factor); }
-    ~ScaleGuard() { twips::setScale(1.0); }
-};
-
 } // namespace
 
 class TestLabelInk : public QObject {
@@ -173,7 +168,7 @@ void TestLabelInk::everyLabelKeepsItsInkInside_data()
 void TestLabelInk::everyLabelKeepsItsInkInside()
 {
     QFETCH(QSize, screen);
-    ScaleGuard scale(twips::fitScale(screen));
+    const twips::ScaleScope scale(twips::fitScale(screen));
     QTemporaryDir dir;
     platform::RecordingServices rec(dir.path(), screen);
     FrmMain menu;

@@ -195,12 +195,6 @@ private:
 #endif
 
 // Sets the layout's scale for one test and puts it back.
-class ScaleGuard {
-public:
-    explicit ScaleGuard(double factor) { twips::setScale(factor); }
-    ~ScaleGuard() { twips::setScale(1.0); }
-};
-
 QPoint zoneCentre(const Board &board, int zone)
 {
     for (const boards::Zone &z : board.data().zones)
@@ -648,7 +642,7 @@ void TstPictures::smallScreenShowsEveryZone_data()
 void TstPictures::smallScreenShowsEveryZone()
 {
     QFETCH(QSize, screen);
-    ScaleGuard scale(twips::fitScale(screen));
+    const twips::ScaleScope scale(twips::fitScale(screen));
     MenuFixture fx(screen);
     const QRect onScreen(QPoint(0, 0), screen);
     FrmMain &menu = fx.newMenu();

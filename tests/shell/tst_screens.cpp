@@ -26,13 +26,6 @@ namespace {
 
 const QColor kToolbarGrey(0xC0, 0xC0, 0xC0);
 
-// The boards' factor, as the game sets it at start from the screen.
-class BoardScale {
-public:
-    explicit BoardScale(QSize screen) { twips::setScale(twips::fitScale(screen)); }
-    ~BoardScale() { twips::setScale(1.0); }
-};
-
 // Every sample point lies on the background texture, not on a flat colour.
 QString flatBand(const QImage &shown, const QImage &tile, const QString &window)
 {
@@ -151,7 +144,7 @@ void TstScreens::windowsThatFitAreNotShrunk()
 {
     QFETCH(QSize, screen);
     QFETCH(double, menuScale);
-    BoardScale boards(screen);
+    const twips::ScaleScope boards(twips::fitScale(screen));
     MenuFixture fx(screen);
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
@@ -184,6 +177,12 @@ void TstScreens::windowsThatFitAreNotShrunk()
     timerMain(board)->stop();
     QCOMPARE(::picMain(board)->size(),
              twips::scaledSize(QSize(boards::kPictureWidth, boards::kPictureHeight)) + QSize(2, 2));
+    // A click at a pixel of the picture lands where that pixel is drawn.
+    for (int n : board.data().zonesInPlay())
+        for (const boards::Zone &z : board.data().zones)
+            if (z.number == n)
+                board.clickPicture(twips::naturalPixels(z.hotSpot).center());
+    QCOMPARE(lblBaghi(board)->text(), QStringLiteral("0"));
     board.close();
     // And the menu placed again after it (its locks) keeps its own.
     menu.activate();
@@ -197,7 +196,7 @@ void TstScreens::windowsThatFitAreNotShrunk()
 void TstScreens::shrunkMenuTakesClicksWhereItsButtonsAre()
 {
     const QSize screen(800, 600);
-    BoardScale boards(screen);
+    const twips::ScaleScope boards(twips::fitScale(screen));
     MenuFixture fx(screen);
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());

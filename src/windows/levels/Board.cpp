@@ -316,7 +316,11 @@ QPoint Board::pictureAt(QPoint boxPoint) const
 
 void Board::clickPicture(QPoint picturePixel)
 {
-    clickAtWindow(m_picMain->pos() + m_picMain->contentOrigin() + picturePixel);
+    // The screen pixel that shows the centre of that picture pixel.
+    const double s = twips::scale();
+    const QPoint shown(int(std::floor((picturePixel.x() + 0.5) * s)),
+                       int(std::floor((picturePixel.y() + 0.5) * s)));
+    clickAtWindow(m_picMain->pos() + m_picMain->contentOrigin() + shown);
 }
 
 // --------------------------------------------------------------- closing
