@@ -103,8 +103,10 @@ public:
 private:
     void run()
     {
+        // Without a sound system the requests are left unplayed: play() never
+        // waits on this thread.
         if (!startAudio())
-            return drainSilently();
+            return;
         std::unique_lock<std::mutex> lock(m_mutex);
         auto idleSince = std::chrono::steady_clock::now();
         for (;;) {
@@ -135,19 +137,6 @@ private:
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
 
-    // Without a sound system the requests are taken and dropped, so the
-    // program's thread never waits on this one.
-    void drainSilently()
-    {
-        std::unique_lock<std::mutex> lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_quit || m_request; });
-            if (m_quit)
-                return;
-            m_request.reset();
-        }
-    }
-
     bool startAudio()
     {
         // SDL would otherwise take over SIGINT and SIGTERM, which end the game.
@@ -170,6 +159,7 @@ private:
                 SDL_FreeWAV(buffer);
             }
         }
+        m_resources = {}; // decoded: the file bytes are not needed again
         if (!openDevice()) {
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;

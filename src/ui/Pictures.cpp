@@ -32,21 +32,6 @@ QPixmap BackgroundPictures::picture(const QString &path)
     return m_picture;
 }
 
-QPixmap loadPictureFile(const QString &path)
-{
-    QFile file(path);
-    if (!platform::openRegularFile(file))
-        return {};
-    return decodePicture(file);
-}
-
-QPixmap decodePicture(QIODevice &file)
-{
-    // Only the part that the screen shows is needed; a JPEG decoder never
-    // holds the rest at all.
-    return screenPicture(pictures::readPicture(file, platform::services().screenPixels));
-}
-
 namespace {
 
 // An opaque picture is held at three bytes a pixel, not four: the same
@@ -59,6 +44,23 @@ QPixmap heldPixmap(QImage image)
 }
 
 } // namespace
+
+QPixmap loadPictureFile(const QString &path)
+{
+    QFile file(path);
+    if (!platform::openRegularFile(file))
+        return {};
+    return decodePicture(file);
+}
+
+QPixmap decodePicture(QIODevice &file)
+{
+    // The game's windows cover the screen and draw their picture unscaled
+    // from the top-left corner: only the part the screen shows is kept, and
+    // a JPEG decoder never holds the rest at all.
+    return heldPixmap(pictures::readPicture(file, platform::services().screenPixels));
+}
+
 
 QPixmap tiledPicture(const QString &tilePath, QSize size)
 {
@@ -74,14 +76,4 @@ QPixmap tiledPicture(const QString &tilePath, QSize size)
         painter.drawTiledPixmap(picture.rect(), tile);
     }
     return heldPixmap(std::move(picture));
-}
-
-QPixmap screenPicture(QImage image)
-{
-    if (image.isNull())
-        return {};
-    const QSize screen = platform::services().screenPixels;
-    if (!screen.isEmpty() && (image.width() > screen.width() || image.height() > screen.height()))
-        image = image.copy(QRect(QPoint(0, 0), image.size().boundedTo(screen)));
-    return heldPixmap(std::move(image));
 }

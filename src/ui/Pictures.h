@@ -19,7 +19,7 @@ class QIODevice;
 class BackgroundPictures {
 public:
     explicit BackgroundPictures(int decodes = 0) : m_decodes(decodes) {}
-    // The picture at `path` as screenPicture() holds it; null when the path
+    // The picture at `path` as decodePicture() holds it; null when the path
     // is empty or the file does not load as a picture.
     QPixmap picture(const QString &path);
     // How many times a file was decoded (each read of a changed file counts).
@@ -35,7 +35,7 @@ private:
     int m_decodes = 0;
 };
 
-// Loads a picture file as screenPicture() holds it, read as
+// Loads a picture file as decodePicture() holds it, read as
 // pictures::readPicture() reads it (the formats the game offers, within the
 // picture cap); null when it does not load. Only a regular file is opened.
 QPixmap loadPictureFile(const QString &path);
@@ -44,9 +44,3 @@ QPixmap decodePicture(QIODevice &file);
 // A picture of the given size laid from a repeating tile, kept only as far as
 // the screen shows it.
 QPixmap tiledPicture(const QString &tilePath, QSize size);
-// A window picture as the game holds it. The game's windows cover the screen
-// and draw their picture unscaled from the top-left corner, so whatever lies
-// beyond the screen's size is never seen: only the part the screen can show
-// is kept (the 2000 x 2000 background needs a quarter of its memory on a
-// 1280 x 800 screen).
-QPixmap screenPicture(QImage image);

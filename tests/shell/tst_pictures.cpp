@@ -613,22 +613,27 @@ void TstPictures::aClosedBoardLetsItsWindowGo()
 void TstPictures::fitScale_data()
 {
     QTest::addColumn<QSize>("available");
+    QTest::addColumn<QSize>("needed");
     QTest::addColumn<double>("scale");
-    QTest::newRow("1280 x 800") << QSize(1280, 800) << 1.0;
-    QTest::newRow("exactly the layout") << QSize(1003, 694) << 1.0;
-    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << 1.0;
-    QTest::newRow("800 x 600: the width decides") << QSize(800, 600) << 0.79;
-    QTest::newRow("1024 x 600: the height decides") << QSize(1024, 600) << 0.86;
-    QTest::newRow("1002 x 694") << QSize(1002, 694) << 0.99;
-    QTest::newRow("1366 x 690 below a panel") << QSize(1366, 690) << 0.99;
-    QTest::newRow("no screen size known") << QSize() << 1.0;
+    const QSize layout(1003, 694);
+    QTest::newRow("1280 x 800") << QSize(1280, 800) << layout << 1.0;
+    QTest::newRow("exactly the layout") << QSize(1003, 694) << layout << 1.0;
+    QTest::newRow("3840 x 2160") << QSize(3840, 2160) << layout << 1.0;
+    QTest::newRow("800 x 600: the width decides") << QSize(800, 600) << layout << 0.79;
+    QTest::newRow("1024 x 600: the height decides") << QSize(1024, 600) << layout << 0.86;
+    QTest::newRow("1002 x 694") << QSize(1002, 694) << layout << 0.99;
+    QTest::newRow("1366 x 690 below a panel") << QSize(1366, 690) << layout << 0.99;
+    QTest::newRow("no screen size known") << QSize() << layout << 1.0;
+    QTest::newRow("a window's size unknown") << QSize(800, 600) << QSize() << 1.0;
+    QTest::newRow("the menu artwork on 800 x 600") << QSize(800, 600) << QSize(850, 300) << 0.94;
 }
 
 void TstPictures::fitScale()
 {
     QFETCH(QSize, available);
+    QFETCH(QSize, needed);
     QFETCH(double, scale);
-    QCOMPARE(twips::fitScale(available), scale);
+    QCOMPARE(twips::fitScale(available, needed), scale);
 }
 
 void TstPictures::smallScreenShowsEveryZone_data()

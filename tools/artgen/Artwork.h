@@ -24,11 +24,11 @@ struct Spot {
     }
     QString name;
     QRect rect;   // pixels, in the picture's coordinates
-    Kind kind = Click;
+    Kind kind;
     QString sample; // for labels: a typical text the program draws there
     QColor color;   // for labels: the colour the program uses
-    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    int samplePx = 11;
+    Qt::Alignment align;
+    int samplePx;
 };
 
 struct Picture {

@@ -17,7 +17,6 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <QString>
 
 #include <vector>

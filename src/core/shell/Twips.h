@@ -52,10 +52,11 @@ private:
 
 // The factor that fits the layout on a screen of the given size (the part of
 // the primary screen that windows may use, in the desktop's own pixels):
-// 1 where it fits, else the largest hundredth that does.
+// 1 where it fits (or either size is unknown), else the largest hundredth
+// that does.
 inline double fitScale(QSize available, QSize needed = QSize(kLayoutWidth, kLayoutHeight))
 {
-    if (available.width() <= 0 || available.height() <= 0)
+    if (available.width() <= 0 || available.height() <= 0 || needed.width() <= 0 || needed.height() <= 0)
         return 1.0;
     const double fit = std::min(double(available.width()) / needed.width(),
                                 double(available.height()) / needed.height());

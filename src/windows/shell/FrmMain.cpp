@@ -46,13 +46,6 @@ QPixmap heldPicture(PictureBox *box, const QPixmap &shared)
     return box->picture();
 }
 
-// The natural size of the menu artwork, which the menu needs on the screen.
-QSize menuArtworkSize()
-{
-    const QSize size = QImageReader(QString::fromLatin1(assets::MenuArtwork)).size();
-    return size.isValid() ? size : QSize(850, 300);
-}
-
 // A lock picture that covers all of the level picture drawn under it at any
 // factor. The menu artwork and the lock are each shrunk on their own, and a
 // rounded place or size, or the artwork's smoothed edge, can leave a pixel of
@@ -84,7 +77,7 @@ private:
 FrmMain::FrmMain(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
       m_context(std::make_unique<GameContext>(game::version())),
-      m_scale(windowScale(menuArtworkSize()))
+      m_scale(windowScale(QImageReader(QString::fromLatin1(assets::MenuArtwork)).size()))
 {
     // The menu shrinks only when its artwork does not fit the screen.
     const twips::ScaleScope scale(m_scale);
