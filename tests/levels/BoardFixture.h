@@ -49,10 +49,10 @@ struct BoardFixture {
     }
     static QString speedField(const char *tag)
     {
-        return storedField(datafiles::speedFilePath(), QString::fromLatin1(tag));
+        return storedField(gameBestTimes().path(), QString::fromLatin1(tag));
     }
     static QByteArray progressBytes() { return fileBytes(gameProgress().path()); }
-    static QByteArray speedBytes() { return fileBytes(datafiles::speedFilePath()); }
+    static QByteArray speedBytes() { return fileBytes(gameBestTimes().path()); }
 };
 
 // Centre pixel of a zone's hot-spot in picture pixels.

@@ -36,16 +36,16 @@ struct Files {
 
 Files files()
 {
-    return {fileBytes(gameProgress().path()), fileBytes(datafiles::speedFilePath()),
+    return {fileBytes(gameProgress().path()), fileBytes(gameBestTimes().path()),
             QFileInfo(gameProgress().path()).lastModified(),
-            QFileInfo(datafiles::speedFilePath()).lastModified()};
+            QFileInfo(gameBestTimes().path()).lastModified()};
 }
 
 // Dates both files back, so that any write shows, even within the second.
 void dateFilesBack()
 {
     const QDateTime old(QDate(2001, 1, 1), QTime(12, 0));
-    for (const QString &path : {gameProgress().path(), datafiles::speedFilePath()})
+    for (const QString &path : {gameProgress().path(), gameBestTimes().path()})
         if (QFileInfo::exists(path))
             QVERIFY(setModified(path, old));
 }

@@ -482,7 +482,7 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen()
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
     const QByteArray progress = fileBytes(fx.progressFile());
-    const QString path = datafiles::speedFilePath();
+    const QString path = gameBestTimes().path();
     damage(path, how);
     if (QTest::currentTestFailed())
         return;

@@ -25,12 +25,12 @@ namespace {
 // Replaces the stored text between two tags of the best-time file.
 void replaceField(const QString &tag, const QByteArray &raw)
 {
-    QVERIFY(replaceTagText(datafiles::speedFilePath(), tag.toLatin1(), raw));
+    QVERIFY(replaceTagText(gameBestTimes().path(), tag.toLatin1(), raw));
 }
 
 QString storedField(const QString &tag)
 {
-    return GetTagValue(1, datafiles::readWholeFile(datafiles::speedFilePath()),
+    return GetTagValue(1, datafiles::readWholeFile(gameBestTimes().path()),
                        QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
 }
 
@@ -110,7 +110,7 @@ std::unique_ptr<FrmStartSpeed> TestFrmStartSpeed::loadedScreen()
 
 void TestFrmStartSpeed::firstOpeningCreatesFile()
 {
-    const QString path = datafiles::speedFilePath();
+    const QString path = gameBestTimes().path();
     QVERIFY(!QFile::exists(path));
     QStringList seen;
     bool panelClosed = false;
@@ -242,7 +242,7 @@ void TestFrmStartSpeed::brokenFieldKeepsLabel()
 
 void TestFrmStartSpeed::stampMismatchEndsProgram()
 {
-    const QString path = datafiles::speedFilePath();
+    const QString path = gameBestTimes().path();
     gameBestTimes().write(QStringLiteral("37"), QStringLiteral("45"));
     // An hour and a second: no change of time zone moves a file's time so.
     QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(-3601)));

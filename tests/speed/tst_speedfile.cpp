@@ -58,7 +58,7 @@ void TestSpeedFile::cleanup()
 
 void TestSpeedFile::initialFileIsByteExact()
 {
-    QCOMPARE(datafiles::speedFilePath(), speedPath());
+    QCOMPARE(gameBestTimes().path(), speedPath());
     QVERIFY(gameBestTimes().write("100", "0"));
     QFile f(speedPath());
     QVERIFY(f.open(QIODevice::ReadOnly));

@@ -147,7 +147,7 @@ void TstSpeedRun::endOfRun()
     QFETCH(QString, storedBest);
     BoardFixture fx;
     if (oldLast.isEmpty())
-        QFile::remove(datafiles::speedFilePath());
+        QFile::remove(gameBestTimes().path());
     else
         QVERIFY(gameBestTimes().write(oldLast, oldBest));
     const QByteArray progress = BoardFixture::progressBytes();

@@ -40,8 +40,6 @@ bool BestTimes::write(const QString &lastTime, const QString &bestTime)
 
 BestTimes gameBestTimes() { return BestTimes(platform::services().programFolder, game::version()); }
 
-QString datafiles::speedFilePath() { return gameBestTimes().path(); }
-
 namespace speed {
 
 bool speedTimeLabel(const QString &decoded, QString *label)

@@ -33,10 +33,6 @@ public:
 // The running game's best-time file (the program's folder from the platform
 // layer, the game's version).
 BestTimes gameBestTimes();
-// Its path.
-namespace datafiles {
-QString speedFilePath();
-} // namespace datafiles
 
 namespace speed {
 
