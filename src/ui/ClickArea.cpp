@@ -1,7 +1,6 @@
 #include "ui/ClickArea.h"
 
 #include "core/shell/Twips.h"
-#include "ui/ShownPicture.h"
 
 #include <QPainter>
 
@@ -19,7 +18,7 @@ void ClickArea::setTwipsGeometry(int left, int top, int width, int height)
 void ClickArea::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
-    m_shown = shownPicture(picture);
+    m_shown = QPixmap();
     update();
 }
 
@@ -35,10 +34,19 @@ void ClickArea::click()
         m_onClick();
 }
 
+// The picture covers the whole area at any factor. A picture laid over
+// another that is shrunk on its own (a lock over the menu artwork) could
+// otherwise leave a pixel of what lies beneath showing beside it, from a
+// rounded place or size or the smoothed edge: a picture shown smaller
+// stretches over every pixel its natural rectangle touches.
 void ClickArea::paintEvent(QPaintEvent *)
 {
-    if (m_shown.isNull())
+    if (m_picture.isNull())
         return;
+    if (m_shown.size() != size())
+        m_shown = m_picture.size() == size()
+            ? m_picture
+            : m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(this);
     p.drawPixmap(0, 0, m_shown);
 }

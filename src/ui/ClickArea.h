@@ -32,7 +32,7 @@ protected:
 
 private:
     QPixmap m_picture;
-    QPixmap m_shown; // the picture at the layout's scale
+    QPixmap m_shown; // the picture at the area's size, made at the first paint
     bool m_handOnMove = false;
     bool m_handOnPress = false;
     std::function<void()> m_onClick;

@@ -46,32 +46,6 @@ QPixmap heldPicture(PictureBox *box, const QPixmap &shared)
     return box->picture();
 }
 
-// A lock picture that covers all of the level picture drawn under it at any
-// factor. The menu artwork and the lock are each shrunk on their own, and a
-// rounded place or size, or the artwork's smoothed edge, can leave a pixel of
-// the level picture's frame showing beside the lock: a lock shown smaller
-// stretches over every pixel its natural rectangle touches.
-class LockImage : public ClickArea {
-public:
-    using ClickArea::ClickArea;
-
-protected:
-    void paintEvent(QPaintEvent *) override
-    {
-        if (picture().isNull())
-            return;
-        if (m_shown.size() != size())
-            m_shown = picture().size() == size()
-                ? picture()
-                : picture().scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPainter p(this);
-        p.drawPixmap(0, 0, m_shown);
-    }
-
-private:
-    QPixmap m_shown;
-};
-
 } // namespace
 
 FrmMain::FrmMain(QWidget *parent)
@@ -204,7 +178,7 @@ void FrmMain::buildControls()
     const struct { int n, left, top; } locks[] = {
         {5, 10245, -2160}, {4, 7740, -2160}, {3, 5220, -2280}, {2, 2730, -2295}};
     for (const auto &l : locks) {
-        auto *lock = new LockImage;
+        auto *lock = new ClickArea;
         lock->setObjectName(QStringLiteral("ImgLock%1").arg(l.n));
         m_picMain->addControl(lock);
         m_locks[l.n] = lock;
