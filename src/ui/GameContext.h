@@ -39,13 +39,6 @@ public:
     // the screen shows.
     QPixmap background() const;
     bool backgroundBuilt() const { return !m_background.isNull(); }
-    // Whether the picture is PicBG itself, which windows lay from its tile
-    // over all of the screen, however large.
-    bool isBackground(const QPixmap &picture) const
-    {
-        return !picture.isNull() && !m_background.isNull()
-            && picture.cacheKey() == m_background.cacheKey();
-    }
     // The tile, to paint the built-in background without building PicBG.
     const QPixmap &backgroundTile() const;
     QPixmap toolbar() const;
@@ -72,7 +65,8 @@ public:
 signals:
     // The settings dialog has reset the progress.
     void progressReset();
-    // The settings dialog has a new picture for the menu's window.
+    // The settings dialog has a new picture for the menu's window (null:
+    // the built-in background).
     void windowPictureChosen(const QPixmap &picture);
 
 private:

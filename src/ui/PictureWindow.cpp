@@ -19,7 +19,7 @@ PictureWindow::PictureWindow(QWidget *owner, const QColor &backColour)
 void PictureWindow::setWindowPicture(const QPixmap &picture)
 {
     m_picture = picture;
-    m_builtIn = m_context && m_context->isBackground(picture);
+    m_builtIn = false;
     update();
 }
 

@@ -62,7 +62,12 @@ FrmMain::FrmMain(QWidget *parent)
         hideStatus();
     });
     connect(m_context.get(), &GameContext::windowPictureChosen, this,
-            [this](const QPixmap &picture) { setWindowPicture(picture); });
+            [this](const QPixmap &picture) {
+                if (picture.isNull())
+                    useBuiltInPicture();
+                else
+                    setWindowPicture(picture);
+            });
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(platform::applicationTitle());
     setFont(gameFont());
@@ -326,9 +331,7 @@ BackgroundPictures &FrmMain::backgrounds() const { return m_context->backgrounds
 
 void FrmMain::setWindowPicture(const QPixmap &picture)
 {
-    // PicBG handed back (the settings dialog's empty path) is laid from its
-    // tile again over the whole window.
-    m_builtInPicture = m_context->isBackground(picture);
+    m_builtInPicture = false;
     m_windowPicture = picture;
     update();
 }

@@ -106,7 +106,7 @@ void FrmSetting::unload()
     if (!picture.isNull())
         emit windowPictureChosen(picture);
     if (path.isEmpty())
-        emit windowPictureChosen(m_context.background());
+        emit windowPictureChosen(QPixmap());
 }
 
 void FrmSetting::done(int r)

@@ -29,7 +29,8 @@ public:
 signals:
     // The progress has been reset: the locks and the status must follow.
     void progressReset();
-    // The picture the owner's window shows from now on.
+    // The picture the owner's window shows from now on (null: the built-in
+    // background).
     void windowPictureChosen(const QPixmap &picture);
 
 protected:
