@@ -1,6 +1,6 @@
 #include "ui/PictureBox.h"
 
-#include "core/shell/ClickRules.h"
+#include "core/boards/ClickRules.h"
 #include "core/shell/Twips.h"
 #include "ui/ShownPicture.h"
 

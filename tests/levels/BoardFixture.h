@@ -2,8 +2,8 @@
 // A program folder of its own with recorders in place of the desktop, and a
 // loaded main menu for the boards to take their pictures and sounds from.
 
-#include "windows/levels/Board.h"
-#include "core/levels/BoardData.h"
+#include "windows/boards/Board.h"
+#include "core/boards/BoardTable.h"
 #include "RecordingPlatform.h"
 #include "core/shell/Codec.h"
 
@@ -56,7 +56,7 @@ struct BoardFixture {
 };
 
 // Centre pixel of a zone's hot-spot in picture pixels.
-inline QPoint zoneCentre(const boards::Board &data, int n)
+inline QPoint zoneCentre(const boards::BoardTable &data, int n)
 {
     for (const boards::Zone &z : data.zones)
         if (z.number == n)

@@ -6,7 +6,7 @@
 namespace {
 
 // A pixel of the changed half that no zone of the board covers.
-QPoint freeChangedPixel(const boards::Board &data)
+QPoint freeChangedPixel(const boards::BoardTable &data)
 {
     for (int y = 5; y < boards::kPictureHeight; y += 7)
         for (int x = boards::kChangedHalfStart + 5; x < boards::kPictureWidth; x += 7) {

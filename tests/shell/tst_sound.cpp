@@ -8,7 +8,7 @@
 #include "BoardControls.h"
 #include "MenuFixture.h"
 
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 #include "core/shell/GameConstants.h"
 
 #include "windows/levels/LevelBoard.h"

@@ -4,7 +4,7 @@
 
 #include "ui/PictureBox.h"
 #include "ui/OutlineShape.h"
-#include "windows/levels/Board.h"
+#include "windows/boards/Board.h"
 
 #include <QLabel>
 #include <QTimer>

@@ -1,7 +1,7 @@
 #pragma once
 // Steps that bring a board's round to a state the way play does.
 
-#include "core/levels/BoardRound.h"
+#include "core/boards/BoardRound.h"
 
 // Finds zones in play, in their stored order, until `left` differences are
 // left (as far as the board's zones go).

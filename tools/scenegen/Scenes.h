@@ -4,7 +4,7 @@
 // drawing inside the zones' areas only (hot-spot and outline both), and each
 // change is drawn to fit its area with a pixel to spare where it can.
 
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -16,7 +16,7 @@ constexpr int kHeight = 530;
 
 struct Canvas {
     QPainter &p;
-    const boards::Board &board;
+    const boards::BoardTable &board;
     bool changed;
 
     // The zone's hot-spot in scene coordinates (the changed half's pixels

@@ -8,7 +8,7 @@
 // (yellow) drawn over it, for checking by eye.
 
 #include "Scenes.h"
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 #include "core/shell/Twips.h"
 
 #include <QDir>
@@ -21,7 +21,7 @@
 
 namespace {
 
-QImage render(const boards::Board &b, bool changed)
+QImage render(const boards::BoardTable &b, bool changed)
 {
     QImage img(scene::kWidth, scene::kHeight, QImage::Format_RGB32);
     img.fill(Qt::white);
@@ -53,7 +53,7 @@ int colourDistance(QRgb u, QRgb v)
 
 // The picture of a board; cutOff counts the pixels that the changed drawing
 // alters beyond the zones' areas, which the picture cannot show.
-QImage compose(const boards::Board &b, QTextStream &log, int *cutOff)
+QImage compose(const boards::BoardTable &b, QTextStream &log, int *cutOff)
 {
     const QImage base = render(b, false);
     const QImage alt = render(b, true);
@@ -116,7 +116,7 @@ QImage compose(const boards::Board &b, QTextStream &log, int *cutOff)
     return out;
 }
 
-QImage overlay(const QImage &picture, const boards::Board &level, const boards::Board &speed)
+QImage overlay(const QImage &picture, const boards::BoardTable &level, const boards::BoardTable &speed)
 {
     QImage img = picture.convertToFormat(QImage::Format_RGB32);
     QPainter p(&img);
@@ -169,7 +169,7 @@ int main(int argc, char **argv)
 
     QTextStream log(stdout);
     for (int n = 1; n <= 5; ++n) {
-        const auto &level = boards::board(boards::Mode::Level, n);
+        const auto &level = boards::table(boards::Mode::Level, n);
         log << "board " << n << "\n";
         int cutOff = 0;
         const QImage picture = compose(level, log, &cutOff);
@@ -190,7 +190,7 @@ int main(int argc, char **argv)
         }
         if (!overlayDir.isEmpty()) {
             QImage written(path);
-            overlay(written, level, boards::board(boards::Mode::Speed, n))
+            overlay(written, level, boards::table(boards::Mode::Speed, n))
                 .save(QStringLiteral("%1/overlay%2.png").arg(overlayDir).arg(n));
         }
     }

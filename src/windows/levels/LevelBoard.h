@@ -3,7 +3,8 @@
 // countdown that the progress file carries from board to board and from one
 // run of the program to the next.
 
-#include "windows/levels/Board.h"
+#include "core/levels/LevelRound.h"
+#include "windows/boards/Board.h"
 
 class LevelBoard : public Board {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #include "windows/shell/EndOfSession.h"
 
 #include "platform/Platform.h"
-#include "windows/levels/Board.h"
+#include "windows/boards/Board.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 
 #include "windows/levels/LevelBoard.h"
 #include "platform/Platform.h"
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 #include "platform/RegularFile.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"

@@ -3,7 +3,7 @@
 // holds the game's context (the shared pictures, the version, the sounds and
 // stores), which every window it opens is given, and the level gate.
 
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
 

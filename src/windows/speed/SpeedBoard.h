@@ -3,7 +3,8 @@
 // 100-second clock that each solved board hands to the next. It shows the
 // level board's picture and zones and stores nothing but a finished run.
 
-#include "windows/levels/Board.h"
+#include "core/speed/SpeedRound.h"
+#include "windows/boards/Board.h"
 
 class SpeedBoard : public Board {
     Q_OBJECT

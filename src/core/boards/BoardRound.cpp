@@ -1,6 +1,5 @@
-#include "core/levels/BoardRound.h"
+#include "core/boards/BoardRound.h"
 
-#include "core/levels/Countdown.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
 
@@ -9,7 +8,7 @@
 // ------------------------------------------------------------------ round
 
 BoardRound::BoardRound(boards::Mode mode, int number, QObject *parent)
-    : QObject(parent), m_mode(mode), m_number(number), m_data(boards::board(mode, number)),
+    : QObject(parent), m_mode(mode), m_number(number), m_data(boards::table(mode, number)),
       m_differencesLeft(m_data.count)
 {
     // The picture's targets in stored order, the first in front: the zones
@@ -219,102 +218,4 @@ void BoardRound::close()
     m_clock->stop();
     m_check->stop();
     emit closed();
-}
-
-// ------------------------------------------------------------ level round
-
-LevelRound::LevelRound(int number, Progress progress, QObject *parent)
-    : BoardRound(boards::Mode::Level, number, parent), m_progress(std::move(progress))
-{
-}
-
-void LevelRound::showCountdown()
-{
-    setShownTime(CountdownText(secondsLeft()));
-}
-
-void LevelRound::loadCountdown()
-{
-    setSecondsLeft(m_progress.secondsLeft());
-    showCountdown();
-}
-
-void LevelRound::tick()
-{
-    setSecondsLeft(secondsLeft() - 1);
-    showCountdown();
-}
-
-void LevelRound::checkComplete()
-{
-    if (differencesLeft() == 0) {
-        stopSolved();
-        showMessage(isLastBoard() ? Message::Finished : Message::Solved);
-        const int reached = m_progress.levelReachedRounded();
-        if (reached < number())
-            m_progress.write(secondsLeft(), QString::number(reached + 1));
-    }
-    if (secondsLeft() > 0)
-        return;
-    // Time is up, also when the same tick found the board solved: the
-    // progress starts again from level 1.
-    showTimeUp();
-    m_progress.reset();
-}
-
-void LevelRound::onClose()
-{
-    if (secondsLeft() == 0)
-        return; // timed out: the reset stays as written
-    m_progress.write(secondsLeft(), m_progress.levelReachedText());
-}
-
-// ------------------------------------------------------------ speed round
-
-SpeedRound::SpeedRound(int number, BestTimes bestTimes, QObject *parent)
-    : BoardRound(boards::Mode::Speed, number, parent), m_bestTimes(std::move(bestTimes))
-{
-}
-
-void SpeedRound::setClock(int seconds, const QString &shown)
-{
-    setSecondsLeft(seconds);
-    setShownTime(shown);
-}
-
-void SpeedRound::tick()
-{
-    setSecondsLeft(secondsLeft() - 1);
-    setShownTime(QString::number(game::SpeedRunSeconds - secondsLeft()));
-}
-
-void SpeedRound::checkComplete()
-{
-    if (differencesLeft() == 0) {
-        if (!isLastBoard()) {
-            stopSolved();
-            // The next board is played inside this call; it closes this one.
-            emit handOver(secondsLeft(), shownTime());
-        } else {
-            endOfRun();
-        }
-    }
-    if (isClosed())
-        return; // handed over: the run went on and came back down
-    if (secondsLeft() > 0)
-        return;
-    showTimeUp();
-}
-
-void SpeedRound::endOfRun()
-{
-    stopSolved();
-    showMessage(Message::Finished);
-    const QString oldBest = m_bestTimes.best();
-    const QString time = QString::number(secondsLeft());
-    const bool record = speed::isSpeedRecord(time, oldBest);
-    // A failed write does not keep the record from showing.
-    m_bestTimes.write(time, record ? time : oldBest);
-    if (record)
-        emit recordSet();
 }

@@ -11,8 +11,8 @@
 // hidden lblTimer, the time shown in lblTimer2, the differences left in
 // lblBaghi.
 
-#include "core/levels/BoardData.h"
-#include "core/levels/BoardRound.h"
+#include "core/boards/BoardTable.h"
+#include "core/boards/BoardRound.h"
 #include "ui/PictureWindow.h"
 
 #include <QColor>
@@ -42,7 +42,7 @@ public:
     int number() const { return m_number; }
     boards::Mode mode() const { return m_mode; }
     GameContext &context() const { return m_context; }
-    const boards::Board &data() const { return m_data; }
+    const boards::BoardTable &data() const { return m_data; }
     BoardRound &round() const { return *m_round; }
 
     // A click at a point of the window, given to the front-most of the
@@ -104,7 +104,7 @@ private:
     GameContext &m_context;
     boards::Mode m_mode;
     int m_number;
-    const boards::Board &m_data;
+    const boards::BoardTable &m_data;
     BoardRound *m_round = nullptr;
 
     PictureBox *m_picMsg = nullptr;

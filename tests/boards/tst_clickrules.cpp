@@ -1,6 +1,6 @@
 // Which control of a container takes a click, within the container's frame.
 
-#include "core/shell/ClickRules.h"
+#include "core/boards/ClickRules.h"
 
 #include <QTest>
 

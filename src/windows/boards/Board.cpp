@@ -1,4 +1,4 @@
-#include "windows/levels/Board.h"
+#include "windows/boards/Board.h"
 
 #include "platform/Platform.h"
 #include "ui/PictureBox.h"
@@ -7,7 +7,9 @@
 #include "ui/VbColour.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"
+#include "core/levels/LevelRound.h"
 #include "core/shell/GameConstants.h"
+#include "core/speed/SpeedRound.h"
 #include "core/shell/Twips.h"
 #include "ui/FrmERR.h"
 
@@ -51,7 +53,7 @@ QColor copyRightColour(int number)
 
 Board::Board(GameContext &context, boards::Mode mode, int number, QWidget *owner, const Design &design)
     : PictureWindow(owner, design.windowBack), m_context(context), m_mode(mode), m_number(number),
-      m_data(boards::board(mode, number))
+      m_data(boards::table(mode, number))
 {
     setObjectName(QStringLiteral("%1%2")
                       .arg(mode == boards::Mode::Level ? QStringLiteral("FrmLevel")

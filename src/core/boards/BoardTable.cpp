@@ -1,4 +1,4 @@
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 
 #include "core/shell/Assets.h"
 
@@ -37,9 +37,9 @@ Zone zone(int n, int hx, int hy, int hw, int hh, int ox, int oy, int ow, int oh,
     return z;
 }
 
-Board board1()
+BoardTable board1()
 {
-    Board b{1, 7, QRect(0, 0, 7500, 7950), {}};
+    BoardTable b{1, 7, QRect(0, 0, 7500, 7950), {}};
     b.zones = {
         zone(1, 9480, 5640, 615, 615, 9480, 5640, 615, 615, kGreen, EV),
         zone(3, 9600, 2880, 975, 900, 9600, 2880, 975, 975, kWhite, EV),
@@ -55,9 +55,9 @@ Board board1()
     return b;
 }
 
-Board board2()
+BoardTable board2()
 {
-    Board b{2, 10, QRect(0, 0, 7500, 8000), {}};
+    BoardTable b{2, 10, QRect(0, 0, 7500, 8000), {}};
     b.zones = {
         zone(0, 9360, 4520, 615, 615, 9360, 4530, 615, 615, kGreen, EV),
         zone(1, 11480, 3340, 315, 555, 11480, 3320, 320, 580, kWhite, EV),
@@ -76,9 +76,9 @@ Board board2()
     return b;
 }
 
-Board board3()
+BoardTable board3()
 {
-    Board b{3, 11, QRect(0, 0, 7500, 8000), {}};
+    BoardTable b{3, 11, QRect(0, 0, 7500, 8000), {}};
     // Zone 8 stands on the window beside the picture, where no click reaches it
     // and its outline is never seen; it keeps no place on the picture.
     Zone z8 = zone(8, 0, 0, 0, 0, 0, 0, 0, 0, kBrightGreen, EV);
@@ -104,9 +104,9 @@ Board board3()
     return b;
 }
 
-Board board4()
+BoardTable board4()
 {
-    Board b{4, 13, QRect(0, 0, 7500, 7995), {}};
+    BoardTable b{4, 13, QRect(0, 0, 7500, 7995), {}};
     b.zones = {
         zone(0, 12920, 6840, 615, 1095, 12930, 6840, 615, 1095, kWhite, EV),
         zone(1, 9920, 5250, 300, 300, 9900, 5260, 330, 300, kWhite, EV),
@@ -130,10 +130,10 @@ Board board4()
 // Board 5 is the one board where zones share space with Image1: which of them
 // lie in front of it differs between the level board and the speed board, and
 // so do the click actions of zones 0, 15 and 19.
-Board board5(Mode mode)
+BoardTable board5(Mode mode)
 {
     const bool speed = mode == Mode::Speed;
-    Board b{5, 14, QRect(0, 0, 7500, 7995), {}};
+    BoardTable b{5, 14, QRect(0, 0, 7500, 7995), {}};
 
     Zone z0 = zone(0, 6600, 6720, 615, 615, 6480, 6840, 615, 615, kWhite, EV, speed);
     z0.form = OutlineForm::Oval;
@@ -169,8 +169,8 @@ Board board5(Mode mode)
 }
 
 struct Tables {
-    std::array<Board, kLastBoard> level{board1(), board2(), board3(), board4(), board5(Mode::Level)};
-    std::array<Board, kLastBoard> speed{board1(), board2(), board3(), board4(), board5(Mode::Speed)};
+    std::array<BoardTable, kLastBoard> level{board1(), board2(), board3(), board4(), board5(Mode::Level)};
+    std::array<BoardTable, kLastBoard> speed{board1(), board2(), board3(), board4(), board5(Mode::Speed)};
 };
 
 const Tables &tables()
@@ -190,12 +190,12 @@ bool Zone::inPlay() const
     return inFrontOfImage1 || !hotSpot.intersects(image1Area);
 }
 
-QString Board::pictureResource() const
+QString BoardTable::pictureResource() const
 {
     return QString::fromLatin1(assets::BoardFormat).arg(number);
 }
 
-std::vector<int> Board::zonesInPlay() const
+std::vector<int> BoardTable::zonesInPlay() const
 {
     std::vector<int> out;
     for (const Zone &z : zones)
@@ -204,7 +204,7 @@ std::vector<int> Board::zonesInPlay() const
     return out;
 }
 
-const Board &board(Mode mode, int number)
+const BoardTable &table(Mode mode, int number)
 {
     Q_ASSERT(number >= 1 && number <= kLastBoard);
     const auto &set = mode == Mode::Level ? tables().level : tables().speed;

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 #include "core/shell/Twips.h"
 
 using boards::Mode;
@@ -9,7 +9,7 @@ Q_DECLARE_METATYPE(Mode)
 Q_DECLARE_METATYPE(std::vector<int>)
 
 namespace {
-const boards::Zone *findZone(const boards::Board &b, int n)
+const boards::Zone *findZone(const boards::BoardTable &b, int n)
 {
     for (const auto &z : b.zones)
         if (z.number == n)
@@ -18,7 +18,7 @@ const boards::Zone *findZone(const boards::Board &b, int n)
 }
 } // namespace
 
-class TstBoardData : public QObject {
+class TstBoardTable : public QObject {
     Q_OBJECT
 private slots:
     void zonesInPlay_data()
@@ -51,7 +51,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(std::vector<int>, inPlay);
         QFETCH(int, count);
-        const auto &b = boards::board(mode, number);
+        const auto &b = boards::table(mode, number);
         QCOMPARE(b.number, number);
         QCOMPARE(b.zonesInPlay(), inPlay);
         QCOMPARE(b.count, count);
@@ -79,7 +79,7 @@ private slots:
         QFETCH(std::vector<int>, numbers);
         QFETCH(int, image1Height);
         for (Mode m : {Mode::Level, Mode::Speed}) {
-            const auto &b = boards::board(m, number);
+            const auto &b = boards::table(m, number);
             std::vector<int> got;
             for (const auto &z : b.zones) {
                 got.push_back(z.number);
@@ -119,7 +119,7 @@ private slots:
         QFETCH(int, number);
         QFETCH(int, zone);
         QFETCH(QRect, pixels);
-        const auto *z = findZone(boards::board(Mode::Level, number), zone);
+        const auto *z = findZone(boards::table(Mode::Level, number), zone);
         QVERIFY(z);
         QCOMPARE(twips::toPixels(z->hotSpot), pixels);
     }
@@ -127,15 +127,15 @@ private slots:
     // Outlines are their own rectangles, colours as stored.
     void outlinesAndColours()
     {
-        const auto *z = findZone(boards::board(Mode::Level, 4), 4);
+        const auto *z = findZone(boards::table(Mode::Level, 4), 4);
         QCOMPARE(z->hotSpot, QRect(14260, 1380, 540, 465));
         QCOMPARE(z->outline, QRect(14280, 1440, 435, 420));
         QCOMPARE(z->colour, quint32(0x0000C000));
-        QCOMPARE(findZone(boards::board(Mode::Level, 1), 11)->colour, quint32(0x80000005));
-        QCOMPARE(findZone(boards::board(Mode::Level, 2), 10)->colour, quint32(0x0000FF00));
-        QCOMPARE(findZone(boards::board(Mode::Level, 4), 5)->colour, quint32(0x00008000));
-        QCOMPARE(findZone(boards::board(Mode::Level, 3), 1)->colour, quint32(0x0000C000));
-        QCOMPARE(findZone(boards::board(Mode::Speed, 5), 0)->outline, QRect(6480, 6840, 615, 615));
+        QCOMPARE(findZone(boards::table(Mode::Level, 1), 11)->colour, quint32(0x80000005));
+        QCOMPARE(findZone(boards::table(Mode::Level, 2), 10)->colour, quint32(0x0000FF00));
+        QCOMPARE(findZone(boards::table(Mode::Level, 4), 5)->colour, quint32(0x00008000));
+        QCOMPARE(findZone(boards::table(Mode::Level, 3), 1)->colour, quint32(0x0000C000));
+        QCOMPARE(findZone(boards::table(Mode::Speed, 5), 0)->outline, QRect(6480, 6840, 615, 615));
     }
 
     // Every zone in play on a level board lies on the changed half and on the
@@ -144,7 +144,7 @@ private slots:
     {
         const QRect picture(0, 0, boards::kPictureWidth * 15, boards::kPictureHeight * 15);
         for (int n = 1; n <= 5; ++n) {
-            for (const auto &z : boards::board(Mode::Level, n).zones) {
+            for (const auto &z : boards::table(Mode::Level, n).zones) {
                 if (!z.inPlay())
                     continue;
                 QVERIFY2(z.hotSpot.x() >= boards::kChangedHalfStart * 15,
@@ -152,7 +152,7 @@ private slots:
                 QVERIFY(picture.contains(z.hotSpot));
             }
         }
-        const auto *z0 = findZone(boards::board(Mode::Speed, 5), 0);
+        const auto *z0 = findZone(boards::table(Mode::Speed, 5), 0);
         QVERIFY(z0->inPlay());
         QVERIFY(z0->hotSpot.right() < 7500);
         QVERIFY(z0->inFrontOfImage1);
@@ -161,8 +161,8 @@ private slots:
     // Board 5's two modes differ in click actions and layering only.
     void board5ModesDiffer()
     {
-        const auto &level = boards::board(Mode::Level, 5);
-        const auto &speed = boards::board(Mode::Speed, 5);
+        const auto &level = boards::table(Mode::Level, 5);
+        const auto &speed = boards::table(Mode::Speed, 5);
         QCOMPARE(level.zones.size(), speed.zones.size());
         for (size_t i = 0; i < level.zones.size(); ++i) {
             const auto &l = level.zones[i];
@@ -193,7 +193,7 @@ private slots:
         for (Mode m : {Mode::Level, Mode::Speed}) {
             int total = 0;
             for (int n = 1; n <= 5; ++n)
-                for (const auto &z : boards::board(m, n).zones)
+                for (const auto &z : boards::table(m, n).zones)
                     total += z.clickAction ? 1 : 0;
             QCOMPARE(total, m == Mode::Level ? 68 : 67);
         }
@@ -202,7 +202,7 @@ private slots:
     // A zone in play needs every condition: each failing one alone takes it out.
     void inPlayConditions()
     {
-        boards::Zone z = *findZone(boards::board(Mode::Level, 1), 3);
+        boards::Zone z = *findZone(boards::table(Mode::Level, 1), 3);
         QVERIFY(z.inPlay());
         auto off = z;
         off.start = boards::ZoneStart::DisabledVisible;
@@ -218,10 +218,10 @@ private slots:
         QVERIFY(!off.inPlay());
         off.inFrontOfImage1 = true;
         QVERIFY(off.inPlay());
-        QVERIFY(findZone(boards::board(Mode::Level, 3), 8)->outsidePicture);
-        QVERIFY(!findZone(boards::board(Mode::Level, 3), 8)->inPlay());
+        QVERIFY(findZone(boards::table(Mode::Level, 3), 8)->outsidePicture);
+        QVERIFY(!findZone(boards::table(Mode::Level, 3), 8)->inPlay());
     }
 };
 
-QTEST_MAIN(TstBoardData)
-#include "tst_boarddata.moc"
+QTEST_MAIN(TstBoardTable)
+#include "tst_boardtable.moc"

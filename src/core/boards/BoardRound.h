@@ -8,10 +8,8 @@
 // The round works on the picture at its natural size (1001 x 530 pixels):
 // the window maps the display's scale before it hands a click over.
 
-#include "core/levels/BoardData.h"
-#include "core/shell/ClickRules.h"
-#include "core/shell/Stores.h"
-#include "core/speed/SpeedFile.h"
+#include "core/boards/BoardTable.h"
+#include "core/boards/ClickRules.h"
 #include "platform/Platform.h"
 
 #include <QObject>
@@ -42,7 +40,7 @@ public:
 
     boards::Mode mode() const { return m_mode; }
     int number() const { return m_number; }
-    const boards::Board &data() const { return m_data; }
+    const boards::BoardTable &data() const { return m_data; }
     bool isLastBoard() const;
 
     // The board's numbers: the seconds left (below 0 after a penalty until
@@ -140,7 +138,7 @@ private:
 
     boards::Mode m_mode;
     int m_number;
-    const boards::Board &m_data;
+    const boards::BoardTable &m_data;
     int m_secondsLeft = 0;
     int m_differencesLeft;
     QString m_shownTime = QStringLiteral("0");
@@ -153,63 +151,4 @@ private:
     bool m_nextEnabled = true;
     bool m_backAtTimeUpPlace = false;
     bool m_closed = false;
-};
-
-// A level board's round: one countdown shared by the five boards, carried in
-// the progress file.
-class LevelRound : public BoardRound {
-    Q_OBJECT
-public:
-    LevelRound(int number, Progress progress, QObject *parent = nullptr);
-
-    // The countdown from the stored TimeLeft, and its first display.
-    void loadCountdown();
-
-public slots:
-    // One second less, and its CountdownText shown.
-    void tick() override;
-    // Solved: the solved or finished message, and on the first solve the
-    // level reached one higher; then, in the same tick, time-up wins and
-    // resets the progress.
-    void checkComplete() override;
-
-protected:
-    // Stores the seconds left with the level reached as read, unless the time
-    // ran out.
-    void onClose() override;
-
-private:
-    void showCountdown();
-
-    Progress m_progress;
-};
-
-// A speed board's round: one 100-second clock handed from board to board.
-class SpeedRound : public BoardRound {
-    Q_OBJECT
-public:
-    SpeedRound(int number, BestTimes bestTimes, QObject *parent = nullptr);
-
-    // What the caller sets before showing the board: the seconds left on the
-    // run's clock and the time shown (the seconds used as the clock last
-    // showed them).
-    void setClock(int secondsLeft, const QString &shownTime);
-
-public slots:
-    // One second less, and the seconds used shown.
-    void tick() override;
-    // Solved: boards 1 to 4 hand over (the receiver plays the next board and
-    // closes this one), board 5 ends the run and stores its time; then, if
-    // the board is still open, the time test. A speed board stores nothing
-    // at time-up.
-    void checkComplete() override;
-
-signals:
-    void handOver(int secondsLeft, const QString &shownTime);
-    void recordSet();
-
-private:
-    void endOfRun();
-
-    BestTimes m_bestTimes;
 };

@@ -35,7 +35,7 @@ enum class Mode { Level, Speed };
 // Each mode has boards 1 to kLastBoard; the last one ends the mode.
 constexpr int kLastBoard = 5;
 
-struct Board {
+struct BoardTable {
     int number;               // 1..5
     int count;                // lblBaghi at start
     QRect image1;             // twips: Image1 over the unchanged half
@@ -45,7 +45,7 @@ struct Board {
 };
 
 // Board N (1..5) of the given mode.
-const Board &board(Mode mode, int number);
+const BoardTable &table(Mode mode, int number);
 
 // The labels on the picture, at their design places in twips: the maker's
 // address at the bottom left (lblCopyRight) and two

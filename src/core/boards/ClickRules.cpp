@@ -1,4 +1,4 @@
-#include "core/shell/ClickRules.h"
+#include "core/boards/ClickRules.h"
 
 namespace clickrules {
 

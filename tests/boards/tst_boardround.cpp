@@ -6,8 +6,10 @@
 #include "RoundSteps.h"
 #include "TestFiles.h"
 
-#include "core/levels/BoardRound.h"
-#include "core/shell/ClickRules.h"
+#include "core/boards/BoardRound.h"
+#include "core/levels/LevelRound.h"
+#include "core/speed/SpeedRound.h"
+#include "core/boards/ClickRules.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Twips.h"
 
@@ -23,7 +25,7 @@ using Message = BoardRound::Message;
 
 const QString kVersion = QStringLiteral("5");
 
-QPoint zoneCentre(const boards::Board &data, int n)
+QPoint zoneCentre(const boards::BoardTable &data, int n)
 {
     for (const boards::Zone &z : data.zones)
         if (z.number == n)
@@ -310,7 +312,7 @@ void TstBoardRound::pressAndReleaseOverOneTarget_data()
     QTest::addColumn<QPoint>("pressed");
     QTest::addColumn<QPoint>("released");
     QTest::addColumn<int>("outcome");
-    const QPoint zone1 = zoneCentre(boards::board(Mode::Level, 1), 1); // 41 x 41 from 632, 376
+    const QPoint zone1 = zoneCentre(boards::table(Mode::Level, 1), 1); // 41 x 41 from 632, 376
     QTest::newRow("within one zone") << zone1 << zone1 + QPoint(10, -10) << int(Outcome::Find);
     QTest::newRow("zone, released on the picture") << zone1 << QPoint(760, 20) << int(Outcome::Nothing);
     QTest::newRow("picture, released on a zone") << QPoint(760, 20) << zone1 << int(Outcome::Nothing);

@@ -1,6 +1,6 @@
 #include <QtTest>
 
-#include "core/levels/BoardData.h"
+#include "core/boards/BoardTable.h"
 #include "core/shell/Twips.h"
 
 #include <QImage>
@@ -132,7 +132,7 @@ private slots:
     void picture()
     {
         QFETCH(int, number);
-        const auto &board = boards::board(boards::Mode::Level, number);
+        const auto &board = boards::table(boards::Mode::Level, number);
         QImage img(board.pictureResource());
         QVERIFY2(!img.isNull(), qPrintable(board.pictureResource()));
         QCOMPARE(img.size(), QSize(boards::kPictureWidth, boards::kPictureHeight));
@@ -197,7 +197,7 @@ private slots:
     void differencesStayInsideTheirZones()
     {
         QFETCH(int, number);
-        const auto &board = boards::board(boards::Mode::Level, number);
+        const auto &board = boards::table(boards::Mode::Level, number);
         QImage img(board.pictureResource());
         QVERIFY(!img.isNull());
         img = img.convertToFormat(QImage::Format_RGB32);
@@ -244,7 +244,7 @@ private slots:
     // shows the same there: the find on that board is a place without a difference.
     void speedZoneZeroHasNoDifference()
     {
-        const auto &speed = boards::board(boards::Mode::Speed, 5);
+        const auto &speed = boards::table(boards::Mode::Speed, 5);
         const boards::Zone *z0 = nullptr;
         for (const auto &z : speed.zones)
             if (z.number == 0)
