@@ -71,9 +71,7 @@ int main(int argc, char *argv[])
     std::vector<double> toPaint, toFlush;
     for (int number = 1; number <= 5; ++number) {
         LevelBoard board(menu.context(), number, &menu);
-        const QSize screen = platform::services().screenPixels;
-        board.setGeometry(0, 0, screen.width(), screen.height());
-        board.setWindowState(Qt::WindowMaximized);
+        board.coverScreen();
         board.show();
         if (!QTest::qWaitForWindowExposed(&board))
             return 2;
@@ -84,7 +82,7 @@ int main(int argc, char *argv[])
             QPoint centre;
             for (const boards::Zone &z : board.data().zones)
                 if (z.number == zone)
-                    centre = twips::toPixels(z.hotSpot).center();
+                    centre = board.gameLayout().pixels(z.hotSpot).center();
             const QPoint at = picMain(board)->mapTo(&board, picMain(board)->contentOrigin() + centre);
             PaintWatch watch;
             watch.clock = &clock;

@@ -109,7 +109,7 @@ private:
             for (const boards::Zone &z : board->data().zones)
                 if (z.number == zone)
                     clickAt(board, picMain(*board)->pos() + picMain(*board)->contentOrigin()
-                                       + twips::toPixels(z.hotSpot).center());
+                                       + board->gameLayout().pixels(z.hotSpot).center());
             QTest::qWait(20);
         }
         QTest::qWait(100); // the completion check shows the message box

@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/Screen.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -9,7 +11,6 @@
 #include <QLibrary>
 #include <QLockFile>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSettings>
 #include <QUrl>
 #include <QWidget>
@@ -216,6 +217,7 @@ struct RealServices::Parts {
 #else
     QtMessageBoxes messages;
 #endif
+    std::unique_ptr<Screen> screen = makeDesktopScreen();
 };
 
 RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Parts>(version))
@@ -227,13 +229,12 @@ RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Pa
     s.exit = &m_parts->exitNow;
     s.files = &m_parts->files;
     s.messages = &m_parts->messages;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        s.screenPixels = screen->size();
-    else
-        s.screenPixels = QSize(1024, 768);
+    s.screen = m_parts->screen.get();
     s.programFolder = QCoreApplication::applicationDirPath();
     install(s);
 }
+
+Screen &RealServices::screen() const { return *m_parts->screen; }
 
 MessageBoxes &desktopMessageBoxes()
 {

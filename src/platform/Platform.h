@@ -14,6 +14,8 @@ class QWidget;
 
 namespace platform {
 
+class Screen;
+
 // Opens a web address in the browser ("Open" verb of the desktop shell).
 // Reports nothing: a missing browser leaves the game as it was.
 class LinkOpener {
@@ -97,8 +99,8 @@ struct Services {
     ProgramExit *exit = nullptr;
     FileChooser *files = nullptr;
     MessageBoxes *messages = nullptr;
-    // Size of the whole primary screen in pixels.
-    QSize screenPixels;
+    // The primary screen: its size now and word of its changes.
+    Screen *screen = nullptr;
     // Folder that holds the program file: the data files live there.
     QString programFolder;
 };
@@ -118,6 +120,8 @@ public:
     ~RealServices();
     RealServices(const RealServices &) = delete;
     RealServices &operator=(const RealServices &) = delete;
+
+    Screen &screen() const;
 
 private:
     struct Parts;

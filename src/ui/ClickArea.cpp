@@ -1,18 +1,17 @@
 #include "ui/ClickArea.h"
 
-#include "core/shell/Twips.h"
-
 #include <QPainter>
 
-ClickArea::ClickArea(QWidget *parent) : QWidget(parent)
+ClickArea::ClickArea(const Layout &layout, QWidget *parent)
+    : QWidget(parent), TwipsControl(layout)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ClickArea::setTwipsGeometry(int left, int top, int width, int height)
+void ClickArea::place()
 {
-    setGeometry(twips::toPixels(left, top, width, height));
+    setGeometry(pixelRect());
 }
 
 void ClickArea::setPicture(const QPixmap &picture)

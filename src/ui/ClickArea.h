@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TwipsControl.h"
+
 #include <QPixmap>
 #include <QWidget>
 
@@ -8,12 +10,11 @@
 // A transparent clickable image. It never receives mouse events itself: the
 // picture box that holds it resolves clicks and pointer shapes for it, so that
 // a disabled or hidden image lets clicks through to what lies beneath it.
-class ClickArea : public QWidget {
+class ClickArea : public QWidget, public TwipsControl {
     Q_OBJECT
 public:
-    explicit ClickArea(QWidget *parent = nullptr);
+    explicit ClickArea(const Layout &layout, QWidget *parent = nullptr);
 
-    void setTwipsGeometry(int left, int top, int width, int height);
     void setPicture(const QPixmap &picture); // an image with a picture (locks)
     const QPixmap &picture() const { return m_picture; }
 
@@ -29,6 +30,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void place() override;
 
 private:
     QPixmap m_picture;

@@ -1,7 +1,7 @@
 #include "ui/Fonts.h"
 
-#include "core/shell/Twips.h"
 #include "platform/LayoutFont.h"
+#include "ui/Layout.h"
 
 #include <QFontDatabase>
 #include <QStringList>
@@ -40,7 +40,12 @@ QFont gameFont(qreal pointSize, bool bold, const QString &family)
     // catch what it lacks.
     f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
                    QStringLiteral("Noto Sans Arabic")});
-    f.setPointSizeF(pointSize * twips::scale());
+    f.setPointSizeF(pointSize);
     f.setBold(bold);
     return f;
+}
+
+QFont gameFont(const Layout &layout, qreal pointSize, bool bold, const QString &family)
+{
+    return layout.font(gameFont(pointSize, bold, family));
 }

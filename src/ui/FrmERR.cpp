@@ -1,13 +1,14 @@
 #include "ui/FrmERR.h"
 
 #include "platform/Platform.h"
+#include "platform/Screen.h"
 #include "ui/Fonts.h"
 
 #include <QKeyEvent>
 #include <QPainter>
 #include <QTimer>
 
-FrmERR::FrmERR() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
+FrmERR::FrmERR(const platform::Screen &screen) : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
 {
     setObjectName(QStringLiteral("FrmERR"));
     setWindowTitle(platform::applicationTitle());
@@ -16,8 +17,9 @@ FrmERR::FrmERR() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Covers the whole screen by its own geometry: a short-lived tool window
     // gains nothing from a window manager's maximised state.
-    const QSize screen = platform::services().screenPixels;
-    setGeometry(0, 0, screen.width(), screen.height());
+    auto cover = [this, &screen] { setGeometry(QRect(QPoint(0, 0), screen.pixels())); };
+    cover();
+    connect(&screen, &platform::Screen::changed, this, cover);
 
     // The timer starts with the window, so each flash lasts one tick.
     m_timer1 = new QTimer(this);
@@ -27,9 +29,9 @@ FrmERR::FrmERR() : QDialog(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     m_timer1->start();
 }
 
-void FrmERR::flash()
+void FrmERR::flash(const platform::Screen &screen)
 {
-    FrmERR window;
+    FrmERR window(screen);
     window.exec();
 }
 

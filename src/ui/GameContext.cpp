@@ -2,6 +2,7 @@
 
 #include "core/shell/Assets.h"
 #include "core/shell/Codec.h"
+#include "platform/Screen.h"
 #include "ui/Pictures.h"
 
 namespace {
@@ -24,7 +25,7 @@ void OpenLink(const QString &address)
 
 GameContext::GameContext(QString version, QObject *parent)
     : QObject(parent), m_version(std::move(version)),
-      m_backgrounds(std::make_unique<BackgroundPictures>())
+      m_backgrounds(std::make_unique<BackgroundPictures>(&screen()))
 {
 }
 
@@ -36,11 +37,16 @@ void GameContext::play(platform::Sound sound) const
         sounds->play(sound);
 }
 
+const platform::Screen &GameContext::screen() const { return *platform::services().screen; }
+
 QPixmap GameContext::background() const
 {
-    if (m_background.isNull())
+    const QSize screenNow = screen().pixels();
+    if (m_background.isNull() || screenNow != m_backgroundScreen) {
         m_background = tiledPicture(QString::fromLatin1(assets::BackgroundTile),
-                                    QSize(assets::BackgroundSize, assets::BackgroundSize));
+                                    QSize(assets::BackgroundSize, assets::BackgroundSize), screenNow);
+        m_backgroundScreen = screenNow;
+    }
     return m_background;
 }
 

@@ -12,12 +12,17 @@
 #include <QObject>
 #include <QPixmap>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
 #include <memory>
 
 class BackgroundPictures;
+
+namespace platform {
+class Screen;
+}
 
 // Asks the desktop shell to open a web address in the browser. The address is
 // handed over in the game's single-byte code page; nothing is reported when
@@ -36,7 +41,7 @@ public:
     // The shared pictures, each read at its first use and then the very same
     // picture at every call.
     // PicBG: the background tile laid over as much of its 2000 x 2000 as
-    // the screen shows.
+    // the screen shows (laid again once the screen has another size).
     QPixmap background() const;
     bool backgroundBuilt() const { return !m_background.isNull(); }
     // The tile, to paint the built-in background without building PicBG.
@@ -48,6 +53,9 @@ public:
     QIcon windowIcon() const;
     // The player's background, decoded once and shared by every window.
     BackgroundPictures &backgrounds() const { return *m_backgrounds; }
+
+    // The primary screen: its size now and word of its changes.
+    const platform::Screen &screen() const;
 
     // The game's version: part of the data files' names, of the settings
     // section and of the record link.
@@ -72,6 +80,7 @@ signals:
 private:
     QString m_version;
     mutable QPixmap m_background, m_tile, m_toolbar, m_msgOK, m_msgFinish, m_msgTimeUp;
+    mutable QSize m_backgroundScreen;
     mutable QIcon m_icon;
     std::unique_ptr<BackgroundPictures> m_backgrounds;
     QPointer<QWidget> m_home;

@@ -25,6 +25,51 @@ int shiftInto(int first, int last, int size)
 }
 } // namespace
 
+GameLabel::GameLabel(const QString &text, const Layout &layout, QWidget *parent)
+    : QLabel(text, parent), TwipsControl(layout)
+{
+}
+
+void GameLabel::setSizing(Sizing sizing)
+{
+    m_sizing = sizing;
+    if (isPlaced())
+        place();
+}
+
+void GameLabel::setDesignFont(const QFont &font)
+{
+    m_designFont = font;
+    rescale();
+}
+
+void GameLabel::rescale()
+{
+    if (m_designFont)
+        setFont(gameLayout().font(*m_designFont));
+}
+
+void GameLabel::place()
+{
+    const QRect r = pixelRect();
+    switch (m_sizing) {
+    case Sizing::Twips:
+        setGeometry(r);
+        break;
+    case Sizing::ToText:
+        setGeometry(QRect(r.topLeft(), sizeHint()));
+        break;
+    case Sizing::GrowLeft: {
+        // On a shrunken layout the text grows wider than the design; a box
+        // that cut it would lose the mark at its left end.
+        const QSize text = sizeHint();
+        const int w = qMax(r.width(), text.width());
+        setGeometry(qMax(0, r.right() + 1 - w), r.y(), w, qMax(r.height(), text.height()));
+        break;
+    }
+    }
+}
+
 QSize GameLabel::sizeHint() const
 {
     const QRect ink = inkBox(font());
@@ -144,13 +189,14 @@ void GameLabel::paintEvent(QPaintEvent *)
                text());
 }
 
-GameLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
-                     const QColor &colour, const std::optional<QFont> &font, Qt::Alignment align)
+GameLabel *makeLabel(QWidget *parent, const Layout &layout, const QString &name,
+                     const QString &text, const QColor &colour, const std::optional<QFont> &font,
+                     Qt::Alignment align)
 {
-    auto *label = new GameLabel(text, parent);
+    auto *label = new GameLabel(text, layout, parent);
     label->setObjectName(name);
     if (font)
-        label->setFont(*font);
+        label->setDesignFont(*font);
     if (colour.isValid())
         setTextColour(label, colour);
     label->setAttribute(Qt::WA_TranslucentBackground);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/TwipsControl.h"
+
 #include <QColor>
 #include <QFont>
 #include <QHash>
@@ -19,10 +21,26 @@
 // design's): it is moved just enough to keep a clear pixel line at both
 // edges, or centred on its ink when it cannot have both. A text wider than
 // the label is drawn condensed to fit.
-class GameLabel : public QLabel {
+//
+// Placed in twips, it takes its size from them, or from its text where it is
+// sized to it; its own font, where it has one, is given at its design size
+// and drawn at its layout's.
+class GameLabel : public QLabel, public TwipsControl {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit GameLabel(const QString &text, const Layout &layout = Layout(),
+                       QWidget *parent = nullptr);
+
+    enum class Sizing {
+        Twips,    // the size in twips
+        ToText,   // sized to its text from its Left and Top
+        GrowLeft, // at least the size in twips, widened to its text leftward, never past the
+                  // parent's left edge (a right-aligned caption in a small box)
+    };
+    void setSizing(Sizing sizing);
+    // The label's own font at its design size; without one it takes its
+    // window's.
+    void setDesignFont(const QFont &font);
 
     // A label sized to its text keeps a clear pixel line around its ink.
     QSize sizeHint() const override;
@@ -36,6 +54,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void place() override;
+    void rescale() override;
 
 private:
     // Where the text, drawn left-aligned from the origin of its line in the
@@ -45,12 +65,15 @@ private:
     QPoint lineOrigin(const QFont &font) const;
 
     mutable QHash<QString, QRect> m_ink; // by font and text
+    std::optional<QFont> m_designFont;
+    Sizing m_sizing = Sizing::Twips;
 };
 
-// A transparent game label with its object name and text; the colour, font
-// and alignment where given, else the label's own.
-GameLabel *makeLabel(QWidget *parent, const QString &name, const QString &text,
-                     const QColor &colour = QColor(), const std::optional<QFont> &font = {},
-                     Qt::Alignment align = {});
+// A transparent game label at the layout with its object name and text; the
+// colour, font (at its design size) and alignment where given, else the
+// label's own.
+GameLabel *makeLabel(QWidget *parent, const Layout &layout, const QString &name,
+                     const QString &text, const QColor &colour = QColor(),
+                     const std::optional<QFont> &font = {}, Qt::Alignment align = {});
 // The colour a label draws its text in.
 void setTextColour(QLabel *label, const QColor &colour);

@@ -1,15 +1,19 @@
 #include "ui/OutlineShape.h"
 
-#include "core/shell/Twips.h"
-
 #include <QPainter>
 
-OutlineShape::OutlineShape(QWidget *parent, QRect twipsRect, QColor colour, Form form,
-                           Border border, int borderWidthPixels)
-    : QWidget(parent), m_rect(twips::toPixels(twipsRect)), m_colour(colour), m_form(form),
-      m_border(border), m_width(borderWidthPixels)
+OutlineShape::OutlineShape(QWidget *parent, const Layout &layout, QRect twipsRect, QColor colour,
+                           Form form, Border border, int borderWidthPixels)
+    : QWidget(parent), TwipsControl(layout), m_colour(colour), m_form(form), m_border(border),
+      m_width(borderWidthPixels)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    setTwipsRect(twipsRect);
+}
+
+void OutlineShape::place()
+{
+    m_rect = gameLayout().pixels(twipsRect());
     // A solid border lies half outside the rectangle: leave room for it.
     const int margin = m_width;
     setGeometry(m_rect.adjusted(-margin, -margin, margin, margin));

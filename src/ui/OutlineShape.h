@@ -1,19 +1,22 @@
 #pragma once
 
+#include "ui/TwipsControl.h"
+
 #include <QColor>
 #include <QRect>
 #include <QWidget>
 
 // An unfilled outline: 2-pixel border drawn inside its rectangle (inside
 // solid) or centred on its edge (solid), as a rectangle or an oval.
-class OutlineShape : public QWidget {
+class OutlineShape : public QWidget, public TwipsControl {
     Q_OBJECT
 public:
     enum class Form { Rectangle, Oval };
     enum class Border { InsideSolid, Solid };
 
-    OutlineShape(QWidget *parent, QRect twipsRect, QColor colour, Form form, Border border,
-                 int borderWidthPixels = 2);
+    // The border keeps its width in pixels at every factor.
+    OutlineShape(QWidget *parent, const Layout &layout, QRect twipsRect, QColor colour, Form form,
+                 Border border, int borderWidthPixels = 2);
 
     QRect outlineRectPixels() const { return m_rect; } // in the parent's coordinates
     QColor colour() const { return m_colour; }
@@ -22,6 +25,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *) override;
+    void place() override;
 
 private:
     QRect m_rect;

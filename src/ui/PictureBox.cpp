@@ -1,49 +1,52 @@
 #include "ui/PictureBox.h"
 
 #include "core/boards/ClickRules.h"
-#include "core/shell/Twips.h"
-#include "ui/ShownPicture.h"
+#include "ui/GameLabel.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
 
-PictureBox::PictureBox(QWidget *parent) : QWidget(parent)
+#include <algorithm>
+
+PictureBox::PictureBox(const Layout &layout, QWidget *parent)
+    : QWidget(parent), TwipsControl(layout)
 {
     setMouseTracking(true);
     setAutoFillBackground(false);
 }
 
-void PictureBox::setTwipsGeometry(int left, int top, int width, int height)
-{
-    setGeometry(twips::toPixels(left, top, width, height));
-}
-
-void PictureBox::setTwipsPos(int left, int top)
-{
-    move(twips::toPixels(left), twips::toPixels(top));
-}
-
-QPoint PictureBox::twipsPos() const
-{
-    return QPoint(twips::fromPixels(x()), twips::fromPixels(y()));
-}
-
-QSize PictureBox::twipsSize() const
-{
-    return QSize(twips::fromPixels(width()), twips::fromPixels(height()));
-}
-
 void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
-    m_shown = shownPicture(picture);
+    showPicture();
+    update();
+}
+
+void PictureBox::showPicture()
+{
+    m_shown = gameLayout().shownPicture(m_picture);
     if (m_autoSize && !m_shown.isNull()) {
         const int frame = m_framed ? 2 : 0;
-        resize(m_shown.deviceIndependentSize().toSize() + QSize(frame, frame));
+        const QSize size = m_shown.deviceIndependentSize().toSize() + QSize(frame, frame);
+        resize(size);
+        keepTwipsSize(gameLayout().twips(size));
     }
+}
+
+void PictureBox::place()
+{
+    setGeometry(pixelRect());
+}
+
+void PictureBox::rescale()
+{
+    showPicture();
     update();
+    for (const QPointer<QWidget> &control : m_stored)
+        if (auto *placed = dynamic_cast<TwipsControl *>(control.data()))
+            placed->setGameLayout(gameLayout());
 }
 
 void PictureBox::setFramed(bool on)
@@ -69,10 +72,15 @@ void PictureBox::addControl(QWidget *control, bool takesClicks)
     m_takesClicks.push_back(takesClicks);
 }
 
-void PictureBox::addControlInFront(QWidget *control, bool takesClicks)
+void PictureBox::moveToFront(QWidget *control)
 {
-    control->setParent(this);
-    control->setAttribute(Qt::WA_TransparentForMouseEvents);
+    const auto at = std::find(m_stored.begin(), m_stored.end(), control);
+    if (at == m_stored.end())
+        return;
+    const auto index = at - m_stored.begin();
+    const bool takesClicks = m_takesClicks[std::size_t(index)];
+    m_stored.erase(at);
+    m_takesClicks.erase(m_takesClicks.begin() + index);
     control->raise();
     m_stored.emplace(m_stored.begin(), control);
     m_takesClicks.insert(m_takesClicks.begin(), takesClicks);
@@ -81,14 +89,25 @@ void PictureBox::addControlInFront(QWidget *control, bool takesClicks)
 ClickArea *PictureBox::addButton(const QString &name, const QRect &twipsRect,
                                  std::function<void()> onClick)
 {
-    auto *area = new ClickArea;
+    auto *area = new ClickArea(gameLayout());
     area->setObjectName(name);
     area->setHandPointer(true, true);
     addControl(area);
-    area->setTwipsGeometry(twipsRect.x(), twipsRect.y(), twipsRect.width(), twipsRect.height());
+    area->setTwipsRect(twipsRect);
     if (onClick)
         area->setClickHandler(std::move(onClick));
     return area;
+}
+
+GameLabel *PictureBox::addLabel(const QString &name, const QString &text, const QRect &twipsRect,
+                                const QColor &colour, const std::optional<QFont> &font,
+                                Qt::Alignment align, bool takesClicks)
+{
+    GameLabel *label = makeLabel(nullptr, gameLayout(), name, text, colour, font, align);
+    addControl(label, takesClicks);
+    label->setOrigin(contentOrigin());
+    label->setTwipsRect(twipsRect);
+    return label;
 }
 
 QWidget *PictureBox::controlAt(QPoint p) const

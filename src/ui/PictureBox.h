@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/ClickArea.h"
+#include "ui/TwipsControl.h"
 
 #include <QColor>
 #include <QPixmap>
@@ -8,26 +9,25 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
-// A picture box: draws its picture unscaled from its top-left corner over its
-// back colour, optionally inside a one-pixel frame, and holds child controls
-// in stored order (the first stored lies in front and takes the click).
-class PictureBox : public QWidget {
+class GameLabel;
+
+// A picture box: draws its picture from its top-left corner over its back
+// colour, at its layout's size, optionally inside a one-pixel frame, and
+// holds child controls in stored order (the first stored lies in front and
+// takes the click). A new layout goes on to the controls it holds.
+class PictureBox : public QWidget, public TwipsControl {
     Q_OBJECT
 public:
-    explicit PictureBox(QWidget *parent = nullptr);
-
-    void setTwipsGeometry(int left, int top, int width, int height);
-    // Left and Top in twips of the box within its parent.
-    void setTwipsPos(int left, int top);
-    QPoint twipsPos() const;
-    QSize twipsSize() const;
+    explicit PictureBox(const Layout &layout, QWidget *parent = nullptr);
 
     void setPicture(const QPixmap &picture);
     const QPixmap &picture() const { return m_picture; }
-    // A box that sizes itself to its picture takes the picture's size (plus
-    // its frame) whenever the picture changes.
+    // A box that sizes itself to its picture takes the picture's size as
+    // shown (plus its frame) whenever the picture or the layout changes:
+    // that many pixels are its twips.
     void setAutoSize(bool on) { m_autoSize = on; }
     void setFramed(bool on);
     // Offset of the child coordinate origin: (1,1) inside a frame.
@@ -37,14 +37,22 @@ public:
     // Registers a child control at the back of the stored order. Controls that
     // do not take clicks (outlines) are drawn but let every click through.
     void addControl(QWidget *control, bool takesClicks = true);
-    // The same at the front of the stored order: it lies before every
-    // control stored so far.
-    void addControlInFront(QWidget *control, bool takesClicks = true);
+    // Moves a stored control to the front of the stored order: it lies
+    // before every other.
+    void moveToFront(QWidget *control);
     const std::vector<QPointer<QWidget>> &storedOrder() const { return m_stored; }
     // A button: a transparent click area over a drawn button, with the hand
     // pointer on movement and press, stored next and placed in twips.
     ClickArea *addButton(const QString &name, const QRect &twipsRect,
                          std::function<void()> onClick = {});
+    // A label, stored next and placed in twips inside the frame (the
+    // picture's own place where the box is framed): its text in the colour, the
+    // font (at its design size; none: the window's) and the alignment given.
+    // A label takes the clicks on it and does nothing with them, unless it
+    // only shows, for a box whose own handler decides what lies where.
+    GameLabel *addLabel(const QString &name, const QString &text, const QRect &twipsRect,
+                        const QColor &colour, const std::optional<QFont> &font,
+                        Qt::Alignment align, bool takesClicks = true);
 
     // The control that would take a click at p (widget coordinates), or null
     // for the box itself (or for its frame, which nothing takes).
@@ -67,6 +75,8 @@ public:
     void clickAt(QPoint p);
 
 protected:
+    void place() override;
+    void rescale() override;
     void paintEvent(QPaintEvent *) override;
     void mousePressEvent(QMouseEvent *) override;
     void mouseReleaseEvent(QMouseEvent *) override;
@@ -82,6 +92,8 @@ private:
     void deliverClick(QPoint pressed, QPoint p);
     // Inside the frame, where the picture and the child controls are.
     QRect clientArea() const;
+    // The picture at the layout's size, and the box's size from it.
+    void showPicture();
 
     QPixmap m_picture;
     QPixmap m_shown; // the picture at the layout's scale

@@ -1,73 +1,18 @@
 #include "ui/PictureWindow.h"
 
-#include "core/shell/Stores.h"
-#include "core/shell/Twips.h"
-#include "platform/Platform.h"
-#include "ui/GameContext.h"
-
 #include <QKeyEvent>
-#include <QPainter>
 #include <QTimer>
 
 PictureWindow::PictureWindow(QWidget *owner, const QColor &backColour)
-    : QDialog(owner, Qt::Window | Qt::FramelessWindowHint), m_back(backColour)
+    : GameWindow<QDialog>(owner, Qt::Window | Qt::FramelessWindowHint, backColour)
 {
     setModal(true);
-    setWindowTitle(platform::applicationTitle());
-}
-
-void PictureWindow::setWindowPicture(const QPixmap &picture)
-{
-    m_picture = picture;
-    m_builtIn = false;
-    update();
-}
-
-const QPixmap &PictureWindow::windowPicture() const
-{
-    if (m_builtIn && m_picture.isNull() && m_context)
-        m_picture = m_context->background();
-    return m_picture;
-}
-
-void PictureWindow::setBackColour(const QColor &c)
-{
-    m_back = c;
-    update();
-}
-
-void PictureWindow::takeSharedBackground(const GameContext &context)
-{
-    m_context = &context;
-    // Laid from its tile when painted; PicBG itself is built only when asked.
-    m_picture = QPixmap();
-    m_builtIn = true;
-    update();
-}
-
-void PictureWindow::takePlayerBackground()
-{
-    const QPixmap picture = playerBackground(m_context);
-    if (!picture.isNull())
-        setWindowPicture(picture);
 }
 
 int PictureWindow::execMaximized()
 {
-    const QSize screen = platform::services().screenPixels;
-    setGeometry(0, 0, screen.width(), screen.height());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    coverScreen();
     return exec();
-}
-
-void PictureWindow::paintEvent(QPaintEvent *)
-{
-    QPainter p(this);
-    if (m_builtIn && m_context && paintBackgroundTexture(p, rect(), *m_context))
-        return;
-    p.fillRect(rect(), m_back);
-    if (!m_picture.isNull())
-        p.drawPixmap(0, 0, m_picture);
 }
 
 void PictureWindow::keyPressEvent(QKeyEvent *e)
@@ -96,29 +41,4 @@ void PictureWindow::hideEvent(QHideEvent *e)
         if (isHidden() && windowHandle())
             destroy();
     });
-}
-
-QPixmap playerBackground(const GameContext *context)
-{
-    const QString path = gameSettings().backgroundPath();
-    if (path.isEmpty())
-        return {};
-    if (context)
-        return context->backgrounds().picture(path);
-    return loadPictureFile(path);
-}
-
-double windowScale(QSize natural)
-{
-    return twips::fitScale(platform::services().screenPixels, natural);
-}
-
-bool paintBackgroundTexture(QPainter &painter, const QRect &rect, const GameContext &context)
-{
-    const QPixmap &tile = context.backgroundTile();
-    if (tile.isNull())
-        return false;
-    // The tile's origin stays at the window's corner whatever part repaints.
-    painter.drawTiledPixmap(rect, tile, rect.topLeft());
-    return true;
 }

@@ -1,7 +1,7 @@
 #include "ui/Pictures.h"
 
-#include "platform/Platform.h"
 #include "platform/RegularFile.h"
+#include "platform/Screen.h"
 #include "ui/PictureReader.h"
 
 #include <QFile>
@@ -12,17 +12,17 @@ QPixmap BackgroundPictures::picture(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !platform::openRegularFile(file)) {
         // No picture to keep: the built-in background shows from now on.
-        *this = BackgroundPictures{m_decodes};
+        *this = BackgroundPictures{m_screenNow, m_decodes};
         return {};
     }
     const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
     const qint64 size = file.size();
-    const QSize screen = platform::services().screenPixels;
+    const QSize screen = m_screenNow ? m_screenNow->pixels() : QSize();
     if (m_known && path == m_path && modified == m_modified && size == m_size && screen == m_screen)
         return m_picture;
     // One picture at a time: the one the player chose last.
     m_picture = QPixmap();
-    m_picture = decodePicture(file);
+    m_picture = decodePicture(file, screen);
     ++m_decodes;
     m_path = path;
     m_modified = modified;
@@ -45,29 +45,28 @@ QPixmap heldPixmap(QImage image)
 
 } // namespace
 
-QPixmap loadPictureFile(const QString &path)
+QPixmap loadPictureFile(const QString &path, QSize screen)
 {
     QFile file(path);
     if (!platform::openRegularFile(file))
         return {};
-    return decodePicture(file);
+    return decodePicture(file, screen);
 }
 
-QPixmap decodePicture(QIODevice &file)
+QPixmap decodePicture(QIODevice &file, QSize screen)
 {
     // The game's windows cover the screen and draw their picture unscaled
     // from the top-left corner: only the part the screen shows is kept, and
     // a JPEG decoder never holds the rest at all.
-    return heldPixmap(pictures::readPicture(file, platform::services().screenPixels));
+    return heldPixmap(pictures::readPicture(file, screen));
 }
 
 
-QPixmap tiledPicture(const QString &tilePath, QSize size)
+QPixmap tiledPicture(const QString &tilePath, QSize size, QSize screen)
 {
     const QPixmap tile(tilePath);
     if (tile.isNull())
         return {};
-    const QSize screen = platform::services().screenPixels;
     if (!screen.isEmpty())
         size = size.boundedTo(screen);
     QImage picture(size, QImage::Format_RGB32);

@@ -11,14 +11,22 @@
 
 class QIODevice;
 
+namespace platform {
+class Screen;
+}
+
 // The player's background as the windows show it, decoded once and shared:
 // a board opened from another board holds the very same pixels as the menu
 // instead of a copy of its own. The file is looked at again at every use, and
-// read again when it has changed (another time or size) or the path has.
-// Held by the game's context, so it goes before the application does.
+// read again when it has changed (another time or size) or the path has, or
+// the screen has another size. Held by the game's context, so it goes before
+// the application does.
 class BackgroundPictures {
 public:
-    explicit BackgroundPictures(int decodes = 0) : m_decodes(decodes) {}
+    explicit BackgroundPictures(const platform::Screen *screen = nullptr, int decodes = 0)
+        : m_screenNow(screen), m_decodes(decodes)
+    {
+    }
     // The picture at `path` as decodePicture() holds it; null when the path
     // is empty or the file does not load as a picture.
     QPixmap picture(const QString &path);
@@ -26,6 +34,7 @@ public:
     int decodeCount() const { return m_decodes; }
 
 private:
+    const platform::Screen *m_screenNow;
     QString m_path;
     QDateTime m_modified;
     qint64 m_size = -1;
@@ -35,12 +44,13 @@ private:
     int m_decodes = 0;
 };
 
-// Loads a picture file as decodePicture() holds it, read as
-// pictures::readPicture() reads it (the formats the game offers, within the
-// picture cap); null when it does not load. Only a regular file is opened.
-QPixmap loadPictureFile(const QString &path);
+// Loads a picture file as decodePicture() holds it for a screen of the given
+// size, read as pictures::readPicture() reads it (the formats the game
+// offers, within the picture cap); null when it does not load. Only a
+// regular file is opened.
+QPixmap loadPictureFile(const QString &path, QSize screen);
 // The same from an open file; the device is read from its start.
-QPixmap decodePicture(QIODevice &file);
+QPixmap decodePicture(QIODevice &file, QSize screen);
 // A picture of the given size laid from a repeating tile, kept only as far as
-// the screen shows it.
-QPixmap tiledPicture(const QString &tilePath, QSize size);
+// a screen of the given size shows it.
+QPixmap tiledPicture(const QString &tilePath, QSize size, QSize screen);

@@ -30,7 +30,7 @@ void setProgress(const QString &timeLeft, const QString &levelReached)
 // system; false when its window never came up.
 bool showOverTheScreen(LevelBoard &b, const BoardFixture &fx)
 {
-    b.setGeometry(QRect(QPoint(0, 0), fx.rec->services.screenPixels));
+    b.setGeometry(QRect(QPoint(0, 0), fx.rec->screen.pixels()));
     b.show();
     return QTest::qWaitForWindowExposed(&b);
 }
@@ -641,7 +641,7 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
             QVERIFY(QRect(QPoint(0, 0), picMain(b)->size()).intersects(zoneOutline(b, z)->geometry()));
         }
         if (shots) {
-            b.resize(fx.rec->services.screenPixels);
+            b.resize(fx.rec->screen.pixels());
             saveShot(*picMain(b), QStringLiteral("level%1.png").arg(n), "MQ_BOARD_SHOTS");
             b.checkComplete(); // boards 1 to 4 show their message; board 5 is one find past its count
             saveShot(b, QStringLiteral("level%1-window.png").arg(n), "MQ_BOARD_SHOTS");

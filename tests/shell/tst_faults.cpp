@@ -13,6 +13,7 @@
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "core/shell/Twips.h"
+#include "platform/Screen.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
@@ -187,7 +188,7 @@ QString judgeBackground(const QPixmap &shown, const QPixmap &picBG, const QStrin
         return QStringLiteral("no picture at all");
     // Windows cover the screen and draw their picture from the top-left
     // corner: nothing beyond the screen is held.
-    const QSize screen = platform::services().screenPixels;
+    const QSize screen = platform::services().screen->pixels();
     if (shown.width() > screen.width() || shown.height() > screen.height())
         return QStringLiteral("holds %1 x %2 pixels, more than the screen shows")
             .arg(shown.width()).arg(shown.height());

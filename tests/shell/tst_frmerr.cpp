@@ -66,7 +66,7 @@ void TstFrmERR::coversScreenInRedAndClosesItself()
     MenuFixture fx(QSize(1024, 768));
     Seen seen;
     inspectNextFlash(seen);
-    FrmERR::flash();
+    FrmERR::flash(fx.rec.screen);
     QVERIFY(seen.isFlash);
     QCOMPARE(seen.geometry, QRect(0, 0, 1024, 768));
     QVERIFY(seen.flags & Qt::FramelessWindowHint);
@@ -93,7 +93,7 @@ void TstFrmERR::otherTimersKeepFiringDuringTheFlash()
             ++ticksDuringFlash;
     });
     clock.start();
-    FrmERR::flash();
+    FrmERR::flash(fx.rec.screen);
     clock.stop();
     QVERIFY(ticksDuringFlash > 0);
 }
@@ -103,9 +103,9 @@ void TstFrmERR::eachFlashIsAFreshWindow()
     MenuFixture fx;
     Seen first, second;
     inspectNextFlash(first);
-    FrmERR::flash();
+    FrmERR::flash(fx.rec.screen);
     inspectNextFlash(second);
-    FrmERR::flash();
+    FrmERR::flash(fx.rec.screen);
     QVERIFY(first.isFlash);
     QVERIFY(second.isFlash);
     QVERIFY(second.timerActive);
@@ -120,7 +120,7 @@ void TstFrmERR::eachFlashIsAFreshWindow()
 void TstFrmERR::oneTickOfItsTimerClosesIt()
 {
     MenuFixture fx;
-    FrmERR window;
+    FrmERR window(fx.rec.screen);
     QTimer::singleShot(0, &window, [&window] { window.endFlash(); });
     QCOMPARE(window.exec(), int(QDialog::Accepted));
     QVERIFY(!window.isVisible());

@@ -8,6 +8,7 @@
 #include "core/shell/ClockFormat.h"
 #include "core/shell/Codec.h"
 #include "ui/PictureBox.h"
+#include "ui/TwipsControl.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
 #include "windows/shell/FrmSetting.h"
@@ -140,11 +141,11 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
         QWidget *w = fx.control(name);
         QVERIFY2(w, row.name);
         QCOMPARE(w->parentWidget(), row.inPicMain ? static_cast<QWidget *>(picMain) : &menu);
-        QCOMPARE(menu.twipsGeometry(w), row.twips);
+        QCOMPARE(twipsRectOf(w), row.twips);
         QCOMPARE(w->geometry(), twips::toPixels(row.twips));
     }
-    QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("ImgAbout2"))).topLeft(), QPoint(6800, -615));
-    QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("lblStatus"))).topLeft(), QPoint(11220, 3760));
+    QCOMPARE(twipsRectOf(fx.control(QStringLiteral("ImgAbout2"))).topLeft(), QPoint(6800, -615));
+    QCOMPARE(twipsRectOf(fx.control(QStringLiteral("lblStatus"))).topLeft(), QPoint(11220, 3760));
 
     // The first stored lies in front and takes the click.
     QStringList order;
@@ -278,15 +279,15 @@ void TstFrmMain::centredOnScreen()
     MenuFixture fx(screen);
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.load());
-    QCOMPARE(menu.scale(), scale);
-    const twips::ScaleScope menuScale(menu.scale());
+    QCOMPARE(menu.gameLayout().factor(), scale);
+    const Layout &layout = menu.gameLayout();
     QWidget *box = fx.control(QStringLiteral("PicMain"));
-    QCOMPARE(menu.twipsGeometry(box), QRect(picMain, picMainSize));
-    QCOMPARE(box->geometry(), twips::toPixels(QRect(picMain, picMainSize)));
+    QCOMPARE(twipsRectOf(box), QRect(picMain, picMainSize));
+    QCOMPARE(box->geometry(), layout.pixels(QRect(picMain, picMainSize)));
     QVERIFY(QRect(QPoint(0, 0), screen).contains(box->geometry()));
-    QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("lblTime"))).topLeft(), lblTime);
+    QCOMPARE(twipsRectOf(fx.control(QStringLiteral("lblTime"))).topLeft(), lblTime);
     QCOMPARE(fx.control(QStringLiteral("lblTime"))->pos(),
-             QPoint(twips::toPixels(lblTime.x()), twips::toPixels(lblTime.y())));
+             layout.pixels(lblTime));
 }
 
 void TstFrmMain::playerBackground_data()
@@ -419,10 +420,10 @@ void TstFrmMain::locksBeforeFirstPlaced()
     FrmMain &menu = fx.newMenu();
     const int storedTops[] = {0, 0, -2295, -2280, -2160, -2160};
     for (int n = 2; n <= 5; ++n)
-        QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("ImgLock%1").arg(n))).top(), storedTops[n]);
+        QCOMPARE(twipsRectOf(fx.control(QStringLiteral("ImgLock%1").arg(n))).top(), storedTops[n]);
     QVERIFY(menu.load());
     for (int n = 2; n <= 5; ++n)
-        QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("ImgLock%1").arg(n))).top(), 1300);
+        QCOMPARE(twipsRectOf(fx.control(QStringLiteral("ImgLock%1").arg(n))).top(), 1300);
 }
 
 void TstFrmMain::lockLevels_data()
@@ -462,7 +463,7 @@ void TstFrmMain::lockLevels()
     menu.LockLevels();
     QCOMPARE(shownLocks(fx), locks);
     for (int n = 2; n <= 5; ++n)
-        QCOMPARE(menu.twipsGeometry(fx.control(QStringLiteral("ImgLock%1").arg(n))).top(), 1300);
+        QCOMPARE(twipsRectOf(fx.control(QStringLiteral("ImgLock%1").arg(n))).top(), 1300);
     if (level == QLatin1String("broken")) {
         // The broken field sits behind a matching stamp: a new start keeps it.
         QVERIFY(fx.newMenu().start());
@@ -613,11 +614,11 @@ void TstFrmMain::aboutTogglesAtTop100()
     QVERIFY(!strip->isVisible());
     fx.clickControl(QStringLiteral("ImgAbout"));
     QVERIFY(strip->isVisible());
-    QCOMPARE(menu.twipsGeometry(strip).topLeft(), QPoint(6800, 100));
+    QCOMPARE(twipsRectOf(strip).topLeft(), QPoint(6800, 100));
     QCOMPARE(strip->pos(), QPoint(twips::toPixels(6800), twips::toPixels(100)));
     fx.clickControl(QStringLiteral("ImgAbout"));
     QVERIFY(!strip->isVisible());
-    QCOMPARE(menu.twipsGeometry(strip).topLeft(), QPoint(6800, 100));
+    QCOMPARE(twipsRectOf(strip).topLeft(), QPoint(6800, 100));
     fx.clickControl(QStringLiteral("ImgAbout"));
     QVERIFY(strip->isVisible());
 }

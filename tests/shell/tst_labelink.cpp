@@ -168,7 +168,6 @@ void TestLabelInk::everyLabelKeepsItsInkInside_data()
 void TestLabelInk::everyLabelKeepsItsInkInside()
 {
     QFETCH(QSize, screen);
-    const twips::ScaleScope scale(twips::fitScale(screen));
     QTemporaryDir dir;
     platform::RecordingServices rec(dir.path(), screen);
     FrmMain menu;
@@ -184,7 +183,7 @@ void TestLabelInk::everyLabelKeepsItsInkInside()
     QVERIFY(start->load());
     windows.push_back(std::move(start));
     windows.push_back(std::make_unique<FrmSetting>(menu.context(), &menu));
-    windows.push_back(std::make_unique<FrmERR>());
+    windows.push_back(std::make_unique<FrmERR>(rec.screen));
     for (auto &w : windows)
         if (qobject_cast<PictureWindow *>(w.get()))
             w->setGeometry(QRect(QPoint(0, 0), screen)); // maximised

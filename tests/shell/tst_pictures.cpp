@@ -194,13 +194,13 @@ private:
 };
 #endif
 
-// Sets the layout's scale for one test and puts it back.
+// The centre of a zone's hot-spot in the board's window, at the board's layout.
 QPoint zoneCentre(const Board &board, int zone)
 {
     for (const boards::Zone &z : board.data().zones)
         if (z.number == zone)
             return ::picMain(board)->pos() + ::picMain(board)->contentOrigin()
-                + twips::toPixels(z.hotSpot).center();
+                + board.gameLayout().pixels(z.hotSpot).center();
     return {};
 }
 
@@ -312,7 +312,7 @@ void TstPictures::notARegularFile()
     }
     QVERIFY(menu.windowPicture().isNull());
     QCOMPARE(fx.rec.settings.value(QStringLiteral("BG")), path);
-    QVERIFY(loadPictureFile(path).isNull());
+    QVERIFY(loadPictureFile(path, fx.rec.screen.pixels()).isNull());
     // Nothing waited for the pipe (it is let go after four seconds).
     QVERIFY2(clock.elapsed() < 3000, qPrintable(QStringLiteral("%1 ms").arg(clock.elapsed())));
 }
@@ -404,7 +404,7 @@ void TstPictures::jpegBombs()
     // libjpeg itself sees the declared size.
     QCOMPARE(QImageReader(path).size(), declared);
 
-    const QPixmap shown = loadPictureFile(path);
+    const QPixmap shown = loadPictureFile(path, fx.rec.screen.pixels());
     if (!shows) {
         QVERIFY(shown.isNull());
         return;
@@ -531,7 +531,7 @@ void TstPictures::whatIsRead()
 
     CountingFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
-    const QPixmap shown = decodePicture(file);
+    const QPixmap shown = decodePicture(file, fx.rec.screen.pixels());
     QCOMPARE(!shown.isNull(), shows);
     if (shows)
         QVERIFY(near(shown.toImage().pixelColor(0, 0), colour));
@@ -647,7 +647,6 @@ void TstPictures::smallScreenShowsEveryZone_data()
 void TstPictures::smallScreenShowsEveryZone()
 {
     QFETCH(QSize, screen);
-    const twips::ScaleScope scale(twips::fitScale(screen));
     MenuFixture fx(screen);
     const QRect onScreen(QPoint(0, 0), screen);
     FrmMain &menu = fx.newMenu();
@@ -676,7 +675,8 @@ void TstPictures::smallScreenShowsEveryZone()
             QVERIFY2(picture.top() >= picToolbar(*board)->height(), qPrintable(name));
             QVERIFY2(picture.contains(picMsg(*board)->geometry()), qPrintable(name));
             QCOMPARE(::picMain(*board)->size(),
-                     twips::scaledSize(QSize(boards::kPictureWidth, boards::kPictureHeight)) + QSize(2, 2));
+                     Layout::forBoards(screen).shownSize(QSize(boards::kPictureWidth, boards::kPictureHeight))
+                         + QSize(2, 2));
             // The toolbar's labels stay on the screen.
             for (QLabel *label : picToolbar(*board)->findChildren<QLabel *>())
                 QVERIFY2(onScreen.contains(label->geometry()), qPrintable(label->objectName()));

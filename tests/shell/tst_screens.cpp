@@ -9,6 +9,8 @@
 
 #include "core/shell/Twips.h"
 #include "ui/ClickArea.h"
+#include "ui/FrmERR.h"
+#include "ui/TwipsControl.h"
 #include "ui/PictureBox.h"
 #include "ui/GameContext.h"
 #include "windows/levels/LevelBoard.h"
@@ -47,6 +49,40 @@ QString flatBand(const QImage &shown, const QImage &tile, const QString &window)
 
 bool warm(QColor c) { return c.red() > c.blue() + 60; }
 
+// Where every named control of a window lies and the size of its font, by
+// the control's place among the window's children: what a window laid out
+// again must share with one built for the same screen.
+QMap<QString, QString> layoutOf(QWidget *window)
+{
+    QMap<QString, QString> shown;
+    const QList<QWidget *> controls = window->findChildren<QWidget *>();
+    for (QWidget *w : controls) {
+        if (w->objectName().isEmpty() || w->window() != window)
+            continue;
+        QString path = w->objectName();
+        for (QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+            path = p->objectName() + QLatin1Char('/') + path;
+        const QRect r = w->geometry();
+        shown[path] = QStringLiteral("%1,%2 %3x%4 %5pt")
+                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                          .arg(w->font().pointSizeF());
+    }
+    shown[QStringLiteral("(window)")] = QStringLiteral("%1pt").arg(window->font().pointSizeF());
+    return shown;
+}
+
+// The differences between two layouts of a window, one a line.
+QString layoutDifferences(const QMap<QString, QString> &got, const QMap<QString, QString> &want)
+{
+    QStringList lines;
+    for (auto it = want.cbegin(); it != want.cend(); ++it)
+        if (got.value(it.key()) != it.value())
+            lines << QStringLiteral("%1: %2, not %3").arg(it.key(), got.value(it.key()), it.value());
+    if (got.size() != want.size())
+        lines << QStringLiteral("%1 controls, not %2").arg(got.size()).arg(want.size());
+    return lines.join(QLatin1Char('\n'));
+}
+
 } // namespace
 
 class TstScreens : public QObject {
@@ -59,6 +95,7 @@ private slots:
     void shrunkMenuTakesClicksWhereItsButtonsAre();
     void locksCoverTheirLevels_data();
     void locksCoverTheirLevels();
+    void openWindowsFollowTheScreen();
 };
 
 void TstScreens::wideScreens_data()
@@ -144,11 +181,10 @@ void TstScreens::windowsThatFitAreNotShrunk()
 {
     QFETCH(QSize, screen);
     QFETCH(double, menuScale);
-    const twips::ScaleScope boards(twips::fitScale(screen));
     MenuFixture fx(screen);
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
-    QCOMPARE(menu.scale(), menuScale);
+    QCOMPARE(menu.gameLayout().factor(), menuScale);
     auto *picMain = fx.control<PictureBox>(QStringLiteral("PicMain"));
     QCOMPARE(picMain->size(), QSize(std::lround(850 * menuScale), std::lround(300 * menuScale)));
     QVERIFY(QRect(QPoint(0, 0), screen).contains(picMain->geometry()));
@@ -176,7 +212,8 @@ void TstScreens::windowsThatFitAreNotShrunk()
     LevelBoard board(menu.context(), 1, &menu);
     timerMain(board)->stop();
     QCOMPARE(::picMain(board)->size(),
-             twips::scaledSize(QSize(boards::kPictureWidth, boards::kPictureHeight)) + QSize(2, 2));
+             Layout::forBoards(screen).shownSize(QSize(boards::kPictureWidth, boards::kPictureHeight))
+                 + QSize(2, 2));
     // A click at a pixel of the picture lands where that pixel is drawn.
     for (int n : board.data().zonesInPlay())
         for (const boards::Zone &z : board.data().zones)
@@ -196,11 +233,10 @@ void TstScreens::windowsThatFitAreNotShrunk()
 void TstScreens::shrunkMenuTakesClicksWhereItsButtonsAre()
 {
     const QSize screen(800, 600);
-    const twips::ScaleScope boards(twips::fitScale(screen));
     MenuFixture fx(screen);
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
-    QCOMPARE(menu.scale(), 0.94);
+    QCOMPARE(menu.gameLayout().factor(), 0.94);
     auto *picMain = fx.control<PictureBox>(QStringLiteral("PicMain"));
     const double sx = picMain->width() / 850.0, sy = picMain->height() / 300.0;
     const struct {
@@ -252,7 +288,7 @@ void TstScreens::locksCoverTheirLevels()
     MenuFixture fx(screen);
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
-    QCOMPARE(menu.scale(), factor);
+    QCOMPARE(menu.gameLayout().factor(), factor);
     auto *picMain = fx.control<PictureBox>(QStringLiteral("PicMain"));
     const QImage shown = picMain->grab().toImage();
     for (int n = 2; n <= 5; ++n) {
@@ -273,6 +309,104 @@ void TstScreens::locksCoverTheirLevels()
             }
         }
     }
+}
+
+// The screen changes while a board is open over the menu, with the speed
+// start screen and the settings dialog open too: every window covers the
+// new screen and lies exactly as a window built for it would, the factor
+// recomputed where the layout no longer fits or fits again; the board's
+// clock, count and found difference are the round's still, and a difference
+// is found where it is drawn at the new factor.
+void TstScreens::openWindowsFollowTheScreen()
+{
+    MenuFixture fx(QSize(1280, 800));
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    FrmStartSpeed start(menu.context(), &menu);
+    QVERIFY(start.load());
+    start.coverScreen();
+    FrmSetting settings(menu.context(), &menu);
+    LevelBoard board(menu.context(), 1, &menu);
+    timerMain(board)->stop();
+    timerCheckComplete(board)->stop();
+    board.coverScreen();
+    FrmERR flash(fx.rec.screen);
+
+    // Zone 1 found, three seconds gone.
+    const boards::Zone &zone1 = board.data().zones.front();
+    QCOMPARE(zone1.number, 1);
+    auto findAt = [&board](const boards::Zone &z) {
+        PictureBox *pic = ::picMain(board);
+        pic->clickAt(pic->contentOrigin() + board.gameLayout().pixels(z.hotSpot).center());
+    };
+    findAt(zone1);
+    for (int i = 0; i < 3; ++i)
+        board.round().tick();
+    const QString count = lblBaghi(board)->text();
+    const QString time = lblTimer2(board)->text();
+    const int seconds = board.round().secondsLeft();
+    QCOMPARE(count, QString::number(board.data().count - 1));
+
+    const struct {
+        QSize screen;
+        double boards, menu;
+    } steps[] = {{QSize(1024, 768), 1.0, 1.0},
+                 {QSize(800, 600), 0.79, 0.94},
+                 {QSize(1280, 800), 1.0, 1.0}};
+    for (const auto &step : steps) {
+        const QString at = QStringLiteral("%1x%2").arg(step.screen.width()).arg(step.screen.height());
+        fx.rec.screen.resize(step.screen);
+        const QRect whole(QPoint(0, 0), step.screen);
+        for (QWidget *w : std::initializer_list<QWidget *>{&menu, &start, &board, &flash})
+            QVERIFY2(w->geometry() == whole, qPrintable(at + QLatin1Char(' ') + w->objectName()));
+        QCOMPARE(board.gameLayout().factor(), step.boards);
+        QCOMPARE(menu.gameLayout().factor(), step.menu);
+
+        // Each window as a fresh one built for this screen lies.
+        {
+            FrmMain fresh;
+            QVERIFY(fresh.start());
+            const QString diff = layoutDifferences(layoutOf(&menu), layoutOf(&fresh));
+            QVERIFY2(diff.isEmpty(), qPrintable(at + QStringLiteral(" menu\n") + diff));
+        }
+        {
+            FrmStartSpeed fresh(menu.context(), &menu);
+            QVERIFY(fresh.load());
+            fresh.coverScreen();
+            const QString diff = layoutDifferences(layoutOf(&start), layoutOf(&fresh));
+            QVERIFY2(diff.isEmpty(), qPrintable(at + QStringLiteral(" speed start screen\n") + diff));
+        }
+        {
+            FrmSetting fresh(menu.context(), &menu);
+            QCOMPARE(settings.size(), fresh.size());
+            const QString diff = layoutDifferences(layoutOf(&settings), layoutOf(&fresh));
+            QVERIFY2(diff.isEmpty(), qPrintable(at + QStringLiteral(" settings\n") + diff));
+        }
+        {
+            LevelBoard fresh(menu.context(), 1, &menu);
+            timerMain(fresh)->stop();
+            fresh.coverScreen();
+            const QString diff = layoutDifferences(layoutOf(&board), layoutOf(&fresh));
+            QVERIFY2(diff.isEmpty(), qPrintable(at + QStringLiteral(" board\n") + diff));
+            fresh.close();
+        }
+        // The whole picture on the screen, clear of the toolbar.
+        QVERIFY(whole.contains(::picMain(board)->geometry()));
+        QVERIFY(::picMain(board)->y() >= picToolbar(board)->height());
+        QCOMPARE(picToolbar(board)->width(), step.screen.width());
+
+        // The round goes on as it was.
+        QCOMPARE(lblBaghi(board)->text(), count);
+        QCOMPARE(lblTimer2(board)->text(), time);
+        QCOMPARE(board.round().secondsLeft(), seconds);
+        QVERIFY(zoneOutline(board, 1)->isVisibleTo(::picMain(board)));
+        QCOMPARE(zoneOutline(board, 1)->twipsRect(), zone1.outline.translated(15, 15));
+    }
+
+    // A click where a difference is drawn after all that still finds it.
+    findAt(board.data().zones.at(1));
+    QCOMPARE(lblBaghi(board)->text(), QString::number(board.data().count - 2));
+    board.close();
 }
 
 QTEST_MAIN(TstScreens)

@@ -150,7 +150,7 @@ void TestFrmStartSpeed::layoutAndBackground()
     QFETCH(QSize, screen);
     QFETCH(QPoint, picMainAt);
     QFETCH(QString, bg);
-    platform::services().screenPixels = screen;
+    fx->rec.screen.resize(screen);
     QPixmap own(9, 4);
     own.fill(QColor(1, 2, 3));
     if (bg == QLatin1String("own")) {

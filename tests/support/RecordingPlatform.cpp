@@ -40,7 +40,7 @@ struct RecordingServices::Impl : LinkOpener, SoundPlayer, SettingsStore, Program
 };
 
 RecordingServices::RecordingServices(const QString &programFolder, QSize screenPixels)
-    : d(new Impl(this)), m_previous(platform::services())
+    : screen(screenPixels), d(new Impl(this)), m_previous(platform::services())
 {
     services.links = d;
     services.sounds = d;
@@ -48,7 +48,7 @@ RecordingServices::RecordingServices(const QString &programFolder, QSize screenP
     services.exit = d;
     services.files = d;
     services.messages = d;
-    services.screenPixels = screenPixels;
+    services.screen = &screen;
     services.programFolder = programFolder;
     install(services);
 }

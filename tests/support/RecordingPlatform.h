@@ -3,12 +3,31 @@
 // request and answer dialogs from queued replies.
 
 #include "platform/Platform.h"
+#include "platform/Screen.h"
 
 #include <QList>
 #include <QMap>
 #include <QStringList>
 
 namespace platform {
+
+// A screen of a size the test gives, which it can change as a new resolution
+// would: the windows hear of it as they hear of the desktop's.
+class RecordingScreen : public Screen {
+public:
+    explicit RecordingScreen(QSize pixels) : m_pixels(pixels) {}
+    QSize pixels() const override { return m_pixels; }
+    // The whole screen: the recorded desktop has no panels.
+    QSize availablePixels() const override { return m_pixels; }
+    void resize(QSize pixels)
+    {
+        m_pixels = pixels;
+        emit changed();
+    }
+
+private:
+    QSize m_pixels;
+};
 
 class RecordingServices {
 public:
@@ -34,6 +53,7 @@ public:
     QList<Message> messages;
     QList<bool> yesNoAnswers;
 
+    RecordingScreen screen;
     Services services;
 
 private:

@@ -1,6 +1,7 @@
 #include "ScreenShots.h"
 
 #include "platform/Platform.h"
+#include "platform/Screen.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -19,6 +20,6 @@ void saveScreenShot(QWidget &window, const QString &file, const char *variable)
 {
     if (shotsFolder(variable).isEmpty())
         return;
-    window.resize(platform::services().screenPixels);
+    window.resize(platform::services().screen->pixels());
     saveShot(window, file, variable);
 }

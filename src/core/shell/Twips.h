@@ -2,14 +2,12 @@
 // Places and sizes of controls are kept in twips, 15 to the pixel, as the
 // game's layout tables give them; widgets are placed at the nearest pixel.
 //
-// A window that does not fit the screen is drawn smaller by one factor
-// (scale()): every place and size in twips, every picture of a control and
-// every font of that window shrink alike, so the window fits and each click
-// still lands on the control drawn under it. The factor in force is the
-// boards' (the largest layout) unless a window that needs less sets its own
-// with a ScaleScope while it builds or places its controls; a window that
-// fits at natural size keeps the factor 1, where a twip is a fifteenth of a
-// pixel exactly.
+// A window that does not fit the screen is drawn smaller by one factor: every
+// place and size in twips, every picture of a control and every font of that
+// window shrink alike. Which factor a window is drawn at is the window's own
+// (its Layout, in the ui layer); here is only the arithmetic, at a factor
+// given, and at the factor 1, where a twip is a fifteenth of a pixel exactly
+// and the rules, which know no screen, measure the picture.
 
 #include <QPoint>
 #include <QRect>
@@ -26,29 +24,6 @@ constexpr int kPerPixel = 15;
 // (850 x 300) and every other window need less.
 constexpr int kLayoutWidth = 1003;
 constexpr int kLayoutHeight = 694;
-
-namespace detail {
-inline double g_scale = 1.0;
-}
-
-// Pixels per fifteen twips: 1 unless the screen is smaller than the layout.
-inline double scale() { return detail::g_scale; }
-// Set once at start, before any window is built: the boards' factor.
-inline void setScale(double factor) { detail::g_scale = factor > 0 ? factor : 1.0; }
-
-// Puts a window's own factor in force for the code inside it and the one
-// before back at its end. Windows nest strictly (each opens modally inside a
-// handler of the one below), so the scopes do too.
-class ScaleScope {
-public:
-    explicit ScaleScope(double factor) : m_before(detail::g_scale) { setScale(factor); }
-    ~ScaleScope() { detail::g_scale = m_before; }
-    ScaleScope(const ScaleScope &) = delete;
-    ScaleScope &operator=(const ScaleScope &) = delete;
-
-private:
-    double m_before;
-};
 
 // The factor that fits the layout on a screen of the given size (the part of
 // the primary screen that windows may use, in the desktop's own pixels):
@@ -70,35 +45,22 @@ inline int pixelsAt(int t, double factor)
 {
     return int(std::lround(double(t) * factor / kPerPixel));
 }
-// The same at the layout's factor, for the windows.
-inline int toPixels(int t) { return pixelsAt(t, scale()); }
-// The same at the factor 1: the picture's own pixels, for the rules, which
-// know no screen.
-inline QRect naturalPixels(const QRect &t)
+// Twips of a length in pixels at a given factor.
+inline int twipsAt(int px, double factor)
 {
-    return QRect(pixelsAt(t.x(), 1.0), pixelsAt(t.y(), 1.0), pixelsAt(t.width(), 1.0),
-                 pixelsAt(t.height(), 1.0));
-}
-inline int fromPixels(int px)
-{
-    if (scale() == 1.0)
-        return px * kPerPixel;
-    return int(std::lround(double(px) * kPerPixel / scale()));
-}
-// A picture's size as a control shows it.
-inline QSize scaledSize(QSize pixels)
-{
-    if (scale() == 1.0)
-        return pixels;
-    return QSize(int(std::lround(pixels.width() * scale())),
-                 int(std::lround(pixels.height() * scale())));
+    return int(std::lround(double(px) * kPerPixel / factor));
 }
 
+// Pixels at the factor 1: the picture's own pixels and the layout tables'
+// natural sizes.
+inline int toPixels(int t) { return pixelsAt(t, 1.0); }
 inline QRect toPixels(int left, int top, int width, int height)
 {
     return QRect(toPixels(left), toPixels(top), toPixels(width), toPixels(height));
 }
 inline QRect toPixels(const QRect &t) { return toPixels(t.x(), t.y(), t.width(), t.height()); }
+// The same, for the rules.
+inline QRect naturalPixels(const QRect &t) { return toPixels(t); }
 
 // Left and Top that centre a control of the given size on the screen: each
 // difference halved with the remainder dropped toward zero, so an odd

@@ -11,6 +11,7 @@
 #include "core/shell/GameConstants.h"
 #include "core/speed/SpeedRound.h"
 #include "core/shell/Twips.h"
+#include "platform/Screen.h"
 #include "ui/FrmERR.h"
 
 #include <QCloseEvent>
@@ -29,6 +30,7 @@ const QColor kLightGrey(0xC0, 0xC0, 0xC0);  // &H00C0C0C0&
 constexpr Qt::Alignment kTopLeft = Qt::AlignLeft | Qt::AlignTop;
 constexpr int kMsgWidth = 4570;
 constexpr int kMsgHeight = 2820;
+constexpr int kToolbarHeight = 1215;
 
 QString spacedLetters(const QString &text)
 {
@@ -59,11 +61,14 @@ Board::Board(GameContext &context, boards::Mode mode, int number, QWidget *owner
                       .arg(mode == boards::Mode::Level ? QStringLiteral("FrmLevel")
                                                        : QStringLiteral("FrmSpeed"))
                       .arg(number));
-    setFont(gameFont(8.25));
+    // Every board is drawn at the boards' factor, the largest layout's.
+    followScreen(context.screen());
+    setGameLayout(Layout::forBoards(screen().availablePixels()));
     // A tool window: no taskbar entry of its own. Its owner is the window
     // that opened it (the menu, the speed start screen, the speed board
     // before it), or none for a level board opened by the one before it.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setOffTaskbar(true);
     // The round's timers run from here: no tick can come before the board's
     // own event loop, or its caller's, runs.
     if (mode == boards::Mode::Level)
@@ -82,12 +87,12 @@ void Board::buildControls(const Design &design)
     const QFont valueFont = gameFont(20.25, false, QStringLiteral("Arial"));
 
     // The picture and its zones, at the back of the window.
-    m_picMain = new PictureBox(this);
+    m_picMain = new PictureBox(gameLayout(), this);
     m_picMain->setObjectName(QStringLiteral("picMain"));
     m_picMain->setFramed(true);
     m_picMain->setAutoSize(true);
     m_picMain->setBackColour(design.picMainBack);
-    m_picMain->setTwipsGeometry(0, 0, 15045, 7980);
+    m_picMain->setTwipsRect(QRect(0, 0, 15045, 7980));
     // Every click on the picture is the round's to decide.
     m_picMain->setPointClickHandler([this](QPoint pressed, QPoint released) {
         m_round->click(pictureAt(pressed), pictureAt(released));
@@ -95,41 +100,34 @@ void Board::buildControls(const Design &design)
     buildPictureControls();
 
     // The toolbar, in front of the picture where the two meet on a low screen.
-    m_picToolbar = new PictureBox(this);
+    m_picToolbar = new PictureBox(gameLayout(), this);
     m_picToolbar->setObjectName(QStringLiteral("PicToolbar"));
     m_picToolbar->setBackColour(kLightGrey);
-    m_picToolbar->setGeometry(0, 0, qMax(1, width()), twips::toPixels(1215));
+    m_picToolbar->setTwipsRect(QRect(0, 0, gameLayout().twips(qMax(1, width())), kToolbarHeight));
 
     m_imgBack = m_picToolbar->addButton(QStringLiteral("imgBack"), QRect(0, 0, 1150, 1215),
                                         [this] { onToolbarBack(); });
     m_imgBack->setToolTip(QStringLiteral("بازگشت به صفحه اصلى"));
 
-    m_lblTimer2 = makeLabel(nullptr, QStringLiteral("lblTimer2"), QStringLiteral("0"), kWhite,
-                            valueFont, Qt::AlignRight | Qt::AlignTop);
-    m_picToolbar->addControl(m_lblTimer2);
-    m_lblTimer2->setGeometry(twips::toPixels(0, 90, 2100, 495));
-
-    m_lblCaptinTime = makeLabel(nullptr, QStringLiteral("lblCaptinTime"), design.timeCaption,
-                                kWhite, captionFont, kTopLeft);
-    m_picToolbar->addControl(m_lblCaptinTime);
-    m_lblCaptinTime->setGeometry(twips::toPixels(0, 240, 1335, 255));
-
-    m_lblCaptionPoints = makeLabel(nullptr, QStringLiteral("lblCaptionPoints"),
-                                   QStringLiteral(":نقاط باقىمانده"), kLightGreen, captionFont,
-                                   kTopLeft);
-    m_picToolbar->addControl(m_lblCaptionPoints);
-    m_lblCaptionPoints->setGeometry(twips::toPixels(0, 720, 1335, 255));
-
-    m_lblBaghi = makeLabel(nullptr, QStringLiteral("lblBaghi"), QString::number(m_data.count),
-                           kLightGreen, valueFont, Qt::AlignRight | Qt::AlignTop);
-    m_picToolbar->addControl(m_lblBaghi);
-    m_lblBaghi->setGeometry(twips::toPixels(0, 600, 2100, 495));
+    m_lblTimer2 = m_picToolbar->addLabel(QStringLiteral("lblTimer2"), QStringLiteral("0"),
+                                         QRect(0, 90, 2100, 495), kWhite, valueFont,
+                                         Qt::AlignRight | Qt::AlignTop);
+    m_lblCaptinTime = m_picToolbar->addLabel(QStringLiteral("lblCaptinTime"), design.timeCaption,
+                                             QRect(0, 240, 1335, 255), kWhite, captionFont,
+                                             kTopLeft);
+    m_lblCaptionPoints = m_picToolbar->addLabel(QStringLiteral("lblCaptionPoints"),
+                                                QStringLiteral(":نقاط باقىمانده"),
+                                                QRect(0, 720, 1335, 255), kLightGreen,
+                                                captionFont, kTopLeft);
+    m_lblBaghi = m_picToolbar->addLabel(QStringLiteral("lblBaghi"), QString::number(m_data.count),
+                                        QRect(0, 600, 2100, 495), kLightGreen, valueFont,
+                                        Qt::AlignRight | Qt::AlignTop);
 
     // The message box lies in front of everything and shows only at the end.
-    m_picMsg = new PictureBox(this);
+    m_picMsg = new PictureBox(gameLayout(), this);
     m_picMsg->setObjectName(QStringLiteral("picMsg"));
     m_picMsg->setBackColour(vbColour(0x80000005));
-    m_picMsg->setTwipsGeometry(0, 0, kMsgWidth, kMsgHeight);
+    m_picMsg->setTwipsRect(QRect(0, 0, kMsgWidth, kMsgHeight));
     m_picMsg->hide();
 
     m_imgClose = m_picMsg->addButton(QStringLiteral("imgClose"), QRect(4050, 60, 350, 350),
@@ -164,46 +162,36 @@ void Board::buildPictureControls()
         if (z.outsidePicture)
             continue; // stands off the picture and can never be found
         auto *ok = new OutlineShape(
-            nullptr, z.outline.translated(o), vbColour(z.colour),
+            nullptr, gameLayout(), z.outline.translated(o), vbColour(z.colour),
             z.form == boards::OutlineForm::Oval ? OutlineShape::Form::Oval
                                                 : OutlineShape::Form::Rectangle,
             z.border == boards::OutlineBorder::Solid ? OutlineShape::Border::Solid
                                                      : OutlineShape::Border::InsideSolid);
         ok->setObjectName(QStringLiteral("ok") + QString::number(z.number));
-        const QRect g = ok->geometry();
         m_picMain->addControl(ok, false);
-        ok->setGeometry(g);
+        ok->setTwipsRect(ok->twipsRect());
         ok->hide();
         m_zoneOutlines.insert(z.number, ok);
     }
 
     // The labels on the picture only show; the round knows where they lie.
-    auto addLabel = [this](QLabel *label, const QRect &twipsRect) {
-        m_picMain->addControl(label, false);
-        placeInPicMain(label, twipsRect);
-        label->resize(label->sizeHint());
+    auto addLabel = [this](const QString &name, const QString &text, const QRect &twipsRect,
+                           const QColor &colour, const QFont &font) {
+        GameLabel *label = m_picMain->addLabel(name, text, twipsRect, colour, font, kTopLeft,
+                                               false);
+        label->setSizing(GameLabel::Sizing::ToText);
     };
-    addLabel(makeLabel(nullptr, QStringLiteral("lblCopyRight"), address,
-                       copyRightColour(m_number), gameFont(8.25), kTopLeft),
-             boards::kCopyRightPlace);
-    addLabel(makeLabel(nullptr, QStringLiteral("Label1"), QStringLiteral("O R G I N A L"), kWhite,
-                       gameFont(9.75, true), kTopLeft),
-             boards::kLabel1Place);
-    addLabel(makeLabel(nullptr, QStringLiteral("Label2"), address, kLightGrey, gameFont(6.75),
-                       kTopLeft),
-             boards::kLabel2Place);
+    addLabel(QStringLiteral("lblCopyRight"), address, boards::kCopyRightPlace,
+             copyRightColour(m_number), gameFont(8.25));
+    addLabel(QStringLiteral("Label1"), QStringLiteral("O R G I N A L"), boards::kLabel1Place,
+             kWhite, gameFont(9.75, true));
+    addLabel(QStringLiteral("Label2"), address, boards::kLabel2Place, kLightGrey, gameFont(6.75));
 
     // The seconds left, never seen: it shows what the round holds.
-    m_lblTimer = makeLabel(nullptr, QStringLiteral("lblTimer"), QString(),
-                           QColor(0, 0, 0), gameFont(8.25), kTopLeft);
-    m_picMain->addControl(m_lblTimer, false);
-    placeInPicMain(m_lblTimer, QRect(0, 0, 1000, 255));
+    m_lblTimer = m_picMain->addLabel(QStringLiteral("lblTimer"), QString(),
+                                     QRect(0, 0, 1000, 255), QColor(0, 0, 0),
+                                     gameFont(8.25), kTopLeft, false);
     m_lblTimer->hide();
-}
-
-void Board::placeInPicMain(QWidget *w, const QRect &twipsRect)
-{
-    w->setGeometry(twips::toPixels(twipsRect).translated(m_picMain->contentOrigin()));
 }
 
 // ------------------------------------------------------------------ Load
@@ -215,21 +203,20 @@ void Board::takeToolbarPicture()
 
 void Board::centreBoxes()
 {
-    const QSize pixels = platform::services().screenPixels;
-    const QSize screen(twips::fromPixels(pixels.width()), twips::fromPixels(pixels.height()));
-    const QPoint main = twips::centerOnScreen(m_picMain->twipsSize(), screen);
-    m_picMain->setTwipsPos(main.x(), main.y());
+    const QSize screenTwips = gameLayout().twips(screen().pixels());
+    const QPoint main = twips::centerOnScreen(m_picMain->twipsRect().size(), screenTwips);
+    m_picMain->setTwipsPos(main);
     // The message box keeps its design size in twips, which whole pixels
     // cannot hold exactly.
-    const QPoint msg = twips::centerOnScreen(QSize(kMsgWidth, kMsgHeight), screen);
-    m_picMsg->setTwipsPos(msg.x(), msg.y());
+    const QPoint msg = twips::centerOnScreen(QSize(kMsgWidth, kMsgHeight), screenTwips);
+    m_picMsg->setTwipsPos(msg);
 }
 
 void Board::placeToolbarLabels()
 {
-    const int w = twips::fromPixels(platform::services().screenPixels.width());
-    m_picToolbar->resize(platform::services().screenPixels.width(), m_picToolbar->height());
-    auto setLeft = [](QLabel *l, int left) { l->move(twips::toPixels(left), l->y()); };
+    const int w = gameLayout().twips(screen().pixels().width());
+    m_picToolbar->setTwipsRect(QRect(0, 0, w, kToolbarHeight));
+    auto setLeft = [](GameLabel *l, int left) { l->setTwipsPos(QPoint(left, l->twipsRect().y())); };
     setLeft(m_lblCaptinTime, w - boardlayout::kCaptionOffset);
     setLeft(m_lblTimer2, w - boardlayout::kValueOffset);
     setLeft(m_lblBaghi, w - boardlayout::kValueOffset);
@@ -256,7 +243,7 @@ void Board::showRound()
     });
     connect(m_round, &BoardRound::soundRequested, this,
             [this](platform::Sound sound) { m_context.play(sound); });
-    connect(m_round, &BoardRound::flashRequested, this, [] { FrmERR::flash(); });
+    connect(m_round, &BoardRound::flashRequested, this, [this] { FrmERR::flash(screen()); });
     connect(m_round, &BoardRound::pictureEnabledChanged, m_picMain, &QWidget::setEnabled);
     connect(m_round, &BoardRound::messageShownChanged, this,
             [this](BoardRound::Message m) { showMessage(m); });
@@ -266,7 +253,8 @@ void Board::showRound()
             m_imgNext->setEnabled(on);
     });
     connect(m_round, &BoardRound::backMovedToTimeUpPlace, this, [this] {
-        m_imagBack->move(twips::toPixels(boardlayout::kImagBackTimeUpLeft), m_imagBack->y());
+        m_imagBack->setTwipsPos(
+            QPoint(boardlayout::kImagBackTimeUpLeft, m_imagBack->twipsRect().y()));
     });
 }
 
@@ -311,17 +299,13 @@ QPoint Board::pictureAt(QPoint boxPoint) const
 {
     // The picture is drawn at the layout's scale: a pixel on the screen
     // stands for the picture's pixel under its centre.
-    const QPoint p = boxPoint - m_picMain->contentOrigin();
-    const double s = twips::scale();
-    return QPoint(int(std::floor((p.x() + 0.5) / s)), int(std::floor((p.y() + 0.5) / s)));
+    return gameLayout().naturalPixel(boxPoint - m_picMain->contentOrigin());
 }
 
 void Board::clickPicture(QPoint picturePixel)
 {
     // The screen pixel that shows the centre of that picture pixel.
-    const double s = twips::scale();
-    const QPoint shown(int(std::floor((picturePixel.x() + 0.5) * s)),
-                       int(std::floor((picturePixel.y() + 0.5) * s)));
+    const QPoint shown = gameLayout().shownPixel(picturePixel);
     clickAtWindow(m_picMain->pos() + m_picMain->contentOrigin() + shown);
 }
 
@@ -360,14 +344,17 @@ void Board::closeEvent(QCloseEvent *e)
     e->accept();
 }
 
-void Board::showEvent(QShowEvent *e)
-{
-    platform::keepOffTaskbar(this);
-    PictureWindow::showEvent(e);
-}
-
 void Board::resizeEvent(QResizeEvent *e)
 {
     PictureWindow::resizeEvent(e);
-    m_picToolbar->resize(width(), m_picToolbar->height());
+    m_picToolbar->setTwipsRect(QRect(0, 0, gameLayout().twips(width()), kToolbarHeight));
+}
+
+void Board::fitScreen()
+{
+    const Layout fitted = Layout::forBoards(screen().availablePixels());
+    if (fitted != gameLayout())
+        setGameLayout(fitted);
+    centreBoxes();
+    placeToolbarLabels();
 }

@@ -20,6 +20,7 @@
 
 class ClickArea;
 class GameContext;
+class GameLabel;
 class OutlineShape;
 class PictureBox;
 class QLabel;
@@ -89,7 +90,9 @@ protected:
     void done(int r) override;
     void closeEvent(QCloseEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
-    void showEvent(QShowEvent *e) override;
+    // A new screen size: the boards' factor again where the layout no longer
+    // fits or fits again, the boxes centred, the toolbar as wide.
+    void fitScreen() override;
 
 private:
     void buildControls(const Design &design);
@@ -99,7 +102,6 @@ private:
     QPoint pictureAt(QPoint boxPoint) const;
     void showMessage(BoardRound::Message message);
     void runUnloadOnce();
-    void placeInPicMain(QWidget *w, const QRect &twipsRect);
 
     GameContext &m_context;
     boards::Mode m_mode;
@@ -113,12 +115,12 @@ private:
     ClickArea *m_imagBack = nullptr;
     PictureBox *m_picToolbar = nullptr;
     ClickArea *m_imgBack = nullptr;
-    QLabel *m_lblTimer2 = nullptr;
-    QLabel *m_lblCaptinTime = nullptr;
-    QLabel *m_lblCaptionPoints = nullptr;
-    QLabel *m_lblBaghi = nullptr;
+    GameLabel *m_lblTimer2 = nullptr;
+    GameLabel *m_lblCaptinTime = nullptr;
+    GameLabel *m_lblCaptionPoints = nullptr;
+    GameLabel *m_lblBaghi = nullptr;
     PictureBox *m_picMain = nullptr;
-    QLabel *m_lblTimer = nullptr;
+    GameLabel *m_lblTimer = nullptr;
     QMap<int, OutlineShape *> m_zoneOutlines;
 };
 

@@ -14,8 +14,8 @@
 #include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
 #include "ui/GameContext.h"
-#include "ui/PictureWindow.h"
 #include "core/shell/Twips.h"
+#include "platform/Screen.h"
 #include "windows/speed/FrmStartSpeed.h"
 
 #include <QApplication>
@@ -49,12 +49,9 @@ QPixmap heldPicture(PictureBox *box, const QPixmap &shared)
 } // namespace
 
 FrmMain::FrmMain(QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      m_context(std::make_unique<GameContext>(game::version())),
-      m_scale(windowScale(QImageReader(QString::fromLatin1(assets::MenuArtwork)).size()))
+    : GameWindow<QWidget>(parent, Qt::Window | Qt::FramelessWindowHint, kBackColour),
+      m_context(std::make_unique<GameContext>(game::version()))
 {
-    // The menu shrinks only when its artwork does not fit the screen.
-    const twips::ScaleScope scale(m_scale);
     m_context->setHome(this);
     // The settings dialog tells the menu through the context.
     connect(m_context.get(), &GameContext::progressReset, this, [this] {
@@ -64,27 +61,33 @@ FrmMain::FrmMain(QWidget *parent)
     connect(m_context.get(), &GameContext::windowPictureChosen, this,
             [this](const QPixmap &picture) {
                 if (picture.isNull())
-                    useBuiltInPicture();
+                    takeSharedBackground(*m_context);
                 else
                     setWindowPicture(picture);
             });
     setObjectName(QStringLiteral("FrmMain"));
-    setWindowTitle(platform::applicationTitle());
-    setFont(gameFont());
+    followScreen(m_context->screen());
+    setGameLayout(fittedLayout());
     setAttribute(Qt::WA_OpaquePaintEvent);
     buildControls();
 }
 
 FrmMain::~FrmMain() = default;
 
-QRect FrmMain::pixelRect(const QWidget *control, const QRect &twips) const
+Layout FrmMain::fittedLayout() const
 {
-    const QRect shown = twips::toPixels(twips);
-    const bool lock = std::find(std::begin(m_locks), std::end(m_locks), control) != std::end(m_locks);
-    if (!lock || m_scale == 1.0 || m_picMain->picture().isNull())
-        return shown;
+    return Layout::fitting(screen().pixels(),
+                           QImageReader(QString::fromLatin1(assets::MenuArtwork)).size());
+}
+
+void FrmMain::coverArtwork(ClickArea *lock)
+{
+    const double factor = gameLayout().factor();
+    if (factor == 1.0 || m_picMain->picture().isNull())
+        return;
     // Every pixel of the shrunk artwork that the lock's natural rectangle
     // touches, at the artwork's own factor along each side.
+    const QRect twips = lock->twipsRect();
     const QSizeF natural = m_picMain->picture().deviceIndependentSize();
     const double sx = m_picMain->width() / natural.width();
     const double sy = m_picMain->height() / natural.height();
@@ -94,39 +97,7 @@ QRect FrmMain::pixelRect(const QWidget *control, const QRect &twips) const
                      std::lround(twips.height() / double(twips::kPerPixel)));
     const QPoint topLeft(int(std::floor(at1.left() * sx)), int(std::floor(at1.top() * sy)));
     const QPoint end(int(std::ceil(at1.right() * sx)), int(std::ceil(at1.bottom() * sy)));
-    return QRect(topLeft, end - QPoint(1, 1));
-}
-
-void FrmMain::placeTwips(QWidget *control, const QRect &twips)
-{
-    const twips::ScaleScope scale(m_scale);
-    m_twips.insert(control, twips);
-    control->setGeometry(pixelRect(control, twips));
-}
-
-void FrmMain::moveTwips(QWidget *control, int left, int top)
-{
-    const twips::ScaleScope scale(m_scale);
-    QRect r = m_twips.value(control, QRect(0, 0, twips::fromPixels(control->width()),
-                                           twips::fromPixels(control->height())));
-    r.moveTo(left, top);
-    m_twips.insert(control, r);
-    control->setGeometry(pixelRect(control, r));
-}
-
-void FrmMain::setTopTwips(QWidget *control, int top)
-{
-    moveTwips(control, twipsGeometry(control).left(), top);
-}
-
-QRect FrmMain::twipsGeometry(const QWidget *control) const
-{
-    if (!control)
-        return {};
-    const twips::ScaleScope scale(m_scale);
-    const QRect fallback(twips::fromPixels(control->x()), twips::fromPixels(control->y()),
-                         twips::fromPixels(control->width()), twips::fromPixels(control->height()));
-    return m_twips.value(control, fallback);
+    lock->setGeometry(QRect(topLeft, end - QPoint(1, 1)));
 }
 
 void FrmMain::buildControls()
@@ -134,9 +105,9 @@ void FrmMain::buildControls()
     // Window-level controls in stored order; the hidden boxes only hold the
     // pictures the other windows take.
     auto hiddenBox = [this](const char *name, int left) {
-        auto *box = new PictureBox(this);
+        auto *box = new PictureBox(gameLayout(), this);
         box->setObjectName(QString::fromLatin1(name));
-        placeTwips(box, QRect(left, 4680, 375, 375));
+        box->setTwipsRect(QRect(left, 4680, 375, 375));
         box->hide();
         return box;
     };
@@ -151,30 +122,27 @@ void FrmMain::buildControls()
 
     m_picToolbar = hiddenBox("PicToolbar", 9600);
 
-    m_picMain = new PictureBox(this);
+    m_picMain = new PictureBox(gameLayout(), this);
     m_picMain->setObjectName(QStringLiteral("PicMain"));
     m_picMain->setBackColour(vbColour(0x80000005u));
-    placeTwips(m_picMain, QRect(0, -50000, 12750, 4500));
+    m_picMain->setTwipsRect(QRect(0, -50000, 12750, 4500));
     m_picMain->setAutoSize(true);
     m_picMain->setPicture(QPixmap(QString::fromLatin1(assets::MenuArtwork)));
-    if (!m_picMain->picture().isNull())
-        placeTwips(m_picMain, QRect(0, -50000, twips::fromPixels(m_picMain->width()),
-                                    twips::fromPixels(m_picMain->height())));
     // PicMain's own MouseMove does nothing and it has no Click of its own.
 
     // Controls inside PicMain, in stored order: the first lies in front.
-    m_imgAbout2 = new PictureBox;
+    m_imgAbout2 = new PictureBox(gameLayout());
     m_imgAbout2->setObjectName(QStringLiteral("ImgAbout2"));
     m_picMain->addControl(m_imgAbout2);
-    placeTwips(m_imgAbout2, QRect(6800, -615, 4800, 750));
+    m_imgAbout2->setTwipsRect(QRect(6800, -615, 4800, 750));
     m_imgAbout2->setAutoSize(true);
     m_imgAbout2->hide(); // its picture is read when it is first shown
 
     auto area = [this](const QString &name, const QRect &twips, bool handOnPress) {
-        auto *a = new ClickArea;
+        auto *a = new ClickArea(gameLayout());
         a->setObjectName(name);
         m_picMain->addControl(a);
-        placeTwips(a, twips);
+        a->setTwipsRect(twips);
         a->setHandPointer(true, handOnPress);
         return a;
     };
@@ -183,11 +151,12 @@ void FrmMain::buildControls()
     const struct { int n, left, top; } locks[] = {
         {5, 10245, -2160}, {4, 7740, -2160}, {3, 5220, -2280}, {2, 2730, -2295}};
     for (const auto &l : locks) {
-        auto *lock = new ClickArea;
+        auto *lock = new ClickArea(gameLayout());
         lock->setObjectName(QStringLiteral("ImgLock%1").arg(l.n));
         m_picMain->addControl(lock);
         m_locks[l.n] = lock;
-        placeTwips(lock, QRect(l.left, l.top, 2250, 2385));
+        lock->setTwipsRect(QRect(l.left, l.top, 2250, 2385));
+        coverArtwork(lock);
         lock->setHandPointer(true, true);
         lock->setPicture(QPixmap(QString::fromLatin1(assets::LockFormat).arg(l.n)));
         const int level = l.n;
@@ -201,14 +170,11 @@ void FrmMain::buildControls()
     ClickArea *web2 = area(QStringLiteral("ImagOpenWeb2"), QRect(120, 315, 1900, 420), false);
     web2->setClickHandler([this] { openWebPage(); });
 
-    m_lblStatus = makeLabel(nullptr, QStringLiteral("lblStatus"), QStringLiteral("100% Completed!"));
-    m_picMain->addControl(m_lblStatus);
-    m_lblStatus->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(m_lblStatus, vbColour(0x0080C0FFu));
-    m_lblStatus->setFont(font());
     // Sizes itself to its text from its stored Left.
-    placeTwips(m_lblStatus, QRect(11220, 3760, 1305, 195));
-    m_lblStatus->resize(m_lblStatus->sizeHint());
+    m_lblStatus = m_picMain->addLabel(QStringLiteral("lblStatus"), QStringLiteral("100% Completed!"),
+                                      QRect(11220, 3760, 1305, 195), vbColour(0x0080C0FFu),
+                                      gameFont(), Qt::AlignRight | Qt::AlignVCenter);
+    m_lblStatus->setSizing(GameLabel::Sizing::ToText);
     m_lblStatus->hide();
 
     ClickArea *end = area(QStringLiteral("imgEnd"), QRect(12240, 350, 375, 375), true);
@@ -229,17 +195,15 @@ void FrmMain::buildControls()
         m_levels[n] = level;
     }
 
-    m_lblVer = makeLabel(this, QStringLiteral("lblVer"), game::version());
-    setTextColour(m_lblVer, Qt::white);
-    m_lblVer->setFont(gameFont(20.25));
-    placeTwips(m_lblVer, QRect(9120, 4560, 225, 495));
+    m_lblVer = makeLabel(this, gameLayout(), QStringLiteral("lblVer"), game::version(), Qt::white,
+                         gameFont(20.25));
+    m_lblVer->setTwipsRect(QRect(9120, 4560, 225, 495));
     m_lblVer->hide();
 
-    m_lblTime = makeLabel(this, QStringLiteral("lblTime"), QStringLiteral("time"));
-    m_lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    setTextColour(m_lblTime, Qt::white);
+    m_lblTime = makeLabel(this, gameLayout(), QStringLiteral("lblTime"), QStringLiteral("time"),
+                          Qt::white, std::nullopt, Qt::AlignRight | Qt::AlignVCenter);
     m_lblTime->setAttribute(Qt::WA_TransparentForMouseEvents);
-    placeTwips(m_lblTime, QRect(0, 4560, 3255, 255));
+    m_lblTime->setTwipsRect(QRect(0, 4560, 3255, 255));
 
     // Of two overlapping window-level controls the one stored first lies in
     // front: stack them in reverse stored order.
@@ -252,21 +216,13 @@ void FrmMain::buildControls()
 
 bool FrmMain::load()
 {
-    const twips::ScaleScope scale(m_scale);
     const platform::Services &s = platform::services();
-    const QSize screenTwips(twips::fromPixels(s.screenPixels.width()),
-                            twips::fromPixels(s.screenPixels.height()));
 
     // 1. The built-in background first; the player's own comes last.
-    useBuiltInPicture();
+    takeSharedBackground(*m_context);
 
-    // 2. The artwork in the middle of the screen.
-    const QRect picMain = twipsGeometry(m_picMain);
-    const QPoint centred = twips::centerOnScreen(picMain.size(), screenTwips);
-    moveTwips(m_picMain, centred.x(), centred.y());
-
-    // 3. The clock at the bottom right corner.
-    moveTwips(m_lblTime, screenTwips.width() - 3400, screenTwips.height() - 300);
+    // 2. and 3.
+    placeOnScreen();
 
     // 4. A first start creates the progress file.
     Progress progress = m_context->progress();
@@ -293,10 +249,29 @@ bool FrmMain::load()
     }
 
     // 8. The player's background, when it loads.
-    const QPixmap own = playerBackground(m_context.get());
-    if (!own.isNull())
-        setWindowPicture(own);
+    takePlayerBackground();
     return true;
+}
+
+void FrmMain::placeOnScreen()
+{
+    const QSize screenTwips = gameLayout().twips(screen().pixels());
+    // 2. The artwork in the middle of the screen.
+    m_picMain->setTwipsPos(twips::centerOnScreen(m_picMain->twipsRect().size(), screenTwips));
+    // 3. The clock at the bottom right corner.
+    m_lblTime->setTwipsPos(QPoint(screenTwips.width() - 3400, screenTwips.height() - 300));
+}
+
+void FrmMain::fitScreen()
+{
+    const Layout fitted = fittedLayout();
+    if (fitted != gameLayout()) {
+        setGameLayout(fitted);
+        for (ClickArea *lock : m_locks)
+            if (lock)
+                coverArtwork(lock);
+    }
+    placeOnScreen();
 }
 
 void FrmMain::activate()
@@ -312,9 +287,7 @@ bool FrmMain::start()
 {
     if (!load())
         return false;
-    const QSize screen = platform::services().screenPixels;
-    setGeometry(0, 0, screen.width(), screen.height());
-    setWindowState(windowState() | Qt::WindowMaximized);
+    coverScreen();
     show();
     takeFocusBack();
     activate();
@@ -328,27 +301,6 @@ QPixmap FrmMain::picBG() const
 QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, m_context->toolbar()); }
 QString FrmMain::version() const { return m_lblVer->text(); }
 BackgroundPictures &FrmMain::backgrounds() const { return m_context->backgrounds(); }
-
-void FrmMain::setWindowPicture(const QPixmap &picture)
-{
-    m_builtInPicture = false;
-    m_windowPicture = picture;
-    update();
-}
-
-void FrmMain::useBuiltInPicture()
-{
-    m_builtInPicture = true;
-    m_windowPicture = QPixmap();
-    update();
-}
-
-const QPixmap &FrmMain::windowPicture() const
-{
-    if (m_builtInPicture && m_windowPicture.isNull())
-        m_windowPicture = picBG();
-    return m_windowPicture;
-}
 
 void FrmMain::setIconOnce()
 {
@@ -368,7 +320,8 @@ void FrmMain::placeLocks(double v)
             break;
         for (int n = 2; n <= boards::kLastBoard; ++n) {
             if (n >= row + 2) {
-                setTopTwips(m_locks[n], 1300);
+                m_locks[n]->setTwipsPos(QPoint(m_locks[n]->twipsRect().x(), 1300));
+                coverArtwork(m_locks[n]);
                 m_locks[n]->show();
             } else {
                 m_locks[n]->hide();
@@ -416,14 +369,6 @@ void FrmMain::openSettings()
     activate();
 }
 
-void FrmMain::takeFocusBack()
-{
-    // Without a window manager nobody hands the focus back when a window in
-    // front closes, and a window that is not active shows no tooltips.
-    raise();
-    activateWindow();
-}
-
 void FrmMain::tickClock()
 {
     m_lblTime->setText(QLocale().toString(QTime::currentTime(), m_clockFormat));
@@ -431,14 +376,10 @@ void FrmMain::tickClock()
 
 void FrmMain::toggleAbout()
 {
-    const twips::ScaleScope scale(m_scale);
-    if (m_imgAbout2->picture().isNull()) {
+    // Sized to its picture at its first showing.
+    if (m_imgAbout2->picture().isNull())
         m_imgAbout2->setPicture(QPixmap(QString::fromLatin1(assets::AboutStrip)));
-        if (!m_imgAbout2->picture().isNull())
-            placeTwips(m_imgAbout2, QRect(6800, -615, twips::fromPixels(m_imgAbout2->width()),
-                                          twips::fromPixels(m_imgAbout2->height())));
-    }
-    setTopTwips(m_imgAbout2, 100);
+    m_imgAbout2->setTwipsPos(QPoint(m_imgAbout2->twipsRect().x(), 100));
     m_imgAbout2->setVisible(m_imgAbout2->isHidden());
 }
 
@@ -450,18 +391,9 @@ void FrmMain::endProgram()
         exit->endNow();
 }
 
-void FrmMain::paintEvent(QPaintEvent *)
+void FrmMain::paintEvent(QPaintEvent *e)
 {
-    QPainter p(this);
-    // The built-in background goes on over the whole window from its tile,
-    // the same pixels as PicBG without a screen-sized picture; the player's
-    // picture is drawn at its own size, the back colour beyond it.
-    if (!m_builtInPicture || !paintBackgroundTexture(p, rect(), *m_context)) {
-        p.fillRect(rect(), kBackColour);
-        if (!m_windowPicture.isNull())
-            p.drawPixmap(0, 0, m_windowPicture);
-    }
-    p.end();
+    GameWindow<QWidget>::paintEvent(e);
     if (!m_iconSet)
         QTimer::singleShot(0, this, [this] { setIconOnce(); });
 }

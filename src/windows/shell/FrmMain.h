@@ -6,9 +6,9 @@
 #include "core/boards/BoardTable.h"
 #include "platform/Platform.h"
 #include "ui/Fonts.h"
+#include "ui/GameWindow.h"
 
 #include <QFont>
-#include <QHash>
 #include <QPixmap>
 #include <QRect>
 #include <QWidget>
@@ -18,11 +18,12 @@
 class BackgroundPictures;
 class GameContext;
 class ClickArea;
+class GameLabel;
 class PictureBox;
 class QLabel;
 class QTimer;
 
-class FrmMain : public QWidget {
+class FrmMain : public GameWindow<QWidget> {
     Q_OBJECT
 public:
     // Initialisation: creates the window and its controls at their places.
@@ -51,10 +52,6 @@ public:
     // The player's background, decoded once and shared by every window.
     BackgroundPictures &backgrounds() const;
 
-    // The window's own background picture (the settings dialog sets it).
-    void setWindowPicture(const QPixmap &picture);
-    const QPixmap &windowPicture() const;
-
     // Lays the lock pictures over the levels not yet reached.
     void LockLevels();
     // Hides "100% Completed!" (the settings dialog's reset).
@@ -70,38 +67,31 @@ public:
     // One tick of the clock (Timer1).
     void tickClock();
 
-    // Place and size in twips of one of the menu's controls, relative to its
-    // parent, as last set (the pixel geometry is this rounded to whole pixels).
-    QRect twipsGeometry(const QWidget *control) const;
-    // The factor the menu is drawn at.
-    double scale() const { return m_scale; }
-
 protected:
     void paintEvent(QPaintEvent *) override;
+    // A new screen size: the menu's own factor again where its artwork no
+    // longer fits or fits again, the artwork centred, the clock in the
+    // corner.
+    void fitScreen() override;
 
 private:
+    // The menu shrinks only when its artwork does not fit the screen.
+    Layout fittedLayout() const;
     void buildControls();
-    // The pixel rectangle of a control placed at the twips given.
-    QRect pixelRect(const QWidget *control, const QRect &twips) const;
-    void placeTwips(QWidget *control, const QRect &twips);
-    void moveTwips(QWidget *control, int left, int top);
-    void setTopTwips(QWidget *control, int top);
+    // Load's steps 2 and 3: what the menu places by the screen.
+    void placeOnScreen();
+    // A lock covers every pixel of the shrunk artwork that its natural
+    // rectangle touches.
+    void coverArtwork(ClickArea *lock);
     void toggleAbout();
     void openWebPage();
     void endProgram();
-    // Makes the menu the active window again.
-    void takeFocusBack();
     // LockLevels with the level reached already read.
     void placeLocks(double reached);
-    // The built-in background as the window picture: the window lays its
-    // tile over the whole screen; PicBG itself is built only when asked for.
-    void useBuiltInPicture();
     // The window icon goes to the window system after the first frame, and
     // before any window the menu opens takes it over.
     void setIconOnce();
 
-    mutable QPixmap m_windowPicture;
-    bool m_builtInPicture = false;
     bool m_iconSet = false;
     PictureBox *m_picBG = nullptr;
     PictureBox *m_picToolbar = nullptr;
@@ -109,13 +99,10 @@ private:
     PictureBox *m_imgAbout2 = nullptr;
     ClickArea *m_locks[boards::kLastBoard + 1] = {};  // ImgLock2..5 at [2..5]
     ClickArea *m_levels[boards::kLastBoard + 1] = {}; // ImgLevel1..5 at [1..5]
-    QLabel *m_lblStatus = nullptr;
-    QLabel *m_lblVer = nullptr;
-    QLabel *m_lblTime = nullptr;
+    GameLabel *m_lblStatus = nullptr;
+    GameLabel *m_lblVer = nullptr;
+    GameLabel *m_lblTime = nullptr;
     QTimer *m_timer1 = nullptr;
     QString m_clockFormat;
-    QHash<const QWidget *, QRect> m_twips;
     std::unique_ptr<GameContext> m_context;
-    // The menu's own factor: 1 unless its artwork does not fit the screen.
-    double m_scale = 1.0;
 };

@@ -7,10 +7,18 @@
 #include "core/shell/Stores.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"
-#include "ui/PictureWindow.h"
-#include "core/shell/Twips.h"
+#include "ui/Pictures.h"
+#include "ui/TextBox.h"
+#include "platform/Screen.h"
 
 #include <QDir>
+
+namespace {
+
+// The client area in twips.
+const QSize kClientArea(4695, 2940);
+
+} // namespace
 #include <QLineEdit>
 #include <QPalette>
 
@@ -24,32 +32,43 @@ FrmSetting::FrmSetting(GameContext &context, QWidget *owner)
     setObjectName(QStringLiteral("FrmSetting"));
     setWindowTitle(QStringLiteral("Setting"));
     setModal(true);
-    // Client area 4695 x 2940 twips; the frame cannot be resized. It shrinks
-    // only on a screen too small for it.
-    const twips::ScaleScope scale(windowScale(QSize(4695, 2940) / twips::kPerPixel));
-    setFont(gameFont());
-    setFixedSize(twips::toPixels(4695), twips::toPixels(2940));
+    m_layout = fittedLayout();
+    setFont(gameFont(m_layout));
+    setFixedSize(m_layout.pixels(kClientArea));
     buildControls();
+    // A screen too small for the dialog now, or no longer, draws it anew.
+    connect(&context.screen(), &platform::Screen::changed, this, [this] {
+        const Layout fitted = fittedLayout();
+        if (fitted == m_layout)
+            return;
+        m_layout = fitted;
+        setFixedSize(m_layout.pixels(kClientArea));
+        applyLayout(this, m_layout);
+    });
     load();
+}
+
+Layout FrmSetting::fittedLayout() const
+{
+    // The frame cannot be resized. It shrinks only on a screen too small for
+    // it.
+    return Layout::fitting(m_context.screen().pixels(), kClientArea / twips::kPerPixel);
 }
 
 void FrmSetting::buildControls()
 {
     // The artwork paints the whole face of the dialog from its top-left
     // corner; what lies beyond the client area is cut off.
-    m_face = new PictureBox(this);
+    m_face = new PictureBox(m_layout, this);
     m_face->setObjectName(QStringLiteral("face"));
-    m_face->setGeometry(rect());
+    m_face->setTwipsRect(QRect(QPoint(0, 0), kClientArea));
     m_face->setBackColour(vbColour(0x80000005u));
     m_face->setPicture(QPixmap(QString::fromLatin1(assets::SettingArtwork)));
 
-    m_txtImg = new QLineEdit(m_face);
+    m_txtImg = new TextBox(m_layout, vbColour(0x00C0C0C0u));
     m_txtImg->setObjectName(QStringLiteral("txtImg"));
-    m_txtImg->setGeometry(twips::toPixels(240, 620, 3255, 350));
-    QPalette pal = m_txtImg->palette();
-    pal.setColor(QPalette::Base, vbColour(0x00C0C0C0u));
-    m_txtImg->setPalette(pal);
     m_face->addControl(m_txtImg);
+    m_txtImg->setTwipsRect(QRect(240, 620, 3255, 350));
     // The path box is typed into: it takes its own mouse input.
     m_txtImg->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 

@@ -2,6 +2,9 @@
 // The settings dialog: the background picture of the game's windows and the
 // reset of the level progress. The only window of the game with a frame.
 
+#include "ui/Layout.h"
+#include "ui/TextBox.h"
+
 #include <QDialog>
 #include <QPixmap>
 
@@ -39,13 +42,15 @@ protected:
     void done(int r) override;
 
 private:
+    Layout fittedLayout() const;
     void buildControls();
     void load();
     void unload();
 
     GameContext &m_context;
+    Layout m_layout;
     PictureBox *m_face = nullptr;
-    QLineEdit *m_txtImg = nullptr;
+    TextBox *m_txtImg = nullptr;
     ClickArea *m_imgOK = nullptr;
     ClickArea *m_imgReset = nullptr;
     ClickArea *m_imgSearch = nullptr;

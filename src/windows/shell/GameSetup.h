@@ -4,9 +4,9 @@
 
 #include <memory>
 
-// What the program sets up before its first window: names, the layout's
-// factor on a screen smaller than the layout, the game font for every window
-// (message boxes included), the file-size limit passed over, and the real
+// What the program sets up before its first window: names, the game font for
+// every window (message boxes included) at the boards' factor, following the
+// screen, the file-size limit passed over, and the real
 // desktop services, which stay installed while the returned object lives.
 // Keep it for the life of the application object and no longer.
 std::unique_ptr<platform::RealServices> initialiseGame();

@@ -12,6 +12,8 @@
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
 #include "core/speed/RecordLink.h"
+#include "platform/Screen.h"
+#include "ui/TextBox.h"
 #include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
 
@@ -29,91 +31,85 @@ const QString kPlaceholderName = QStringLiteral("Your Name");
 } // namespace
 
 FrmStartSpeed::FrmStartSpeed(GameContext &context, QWidget *owner)
-    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_context(context),
-      m_scale(windowScale(QImageReader(QString::fromLatin1(assets::SpeedStart)).size()))
+    : PictureWindow(owner, QColor(0x80, 0x80, 0x80)), m_context(context)
 {
-    const twips::ScaleScope scale(m_scale);
     setObjectName(QStringLiteral("FrmStartSpeed"));
-    setFont(gameFont());
+    followScreen(context.screen());
+    setGameLayout(fittedLayout());
     // Like a board the menu opens: a tool window owned by the menu, with no
     // taskbar entry of its own.
     setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    setOffTaskbar(true);
     buildControls();
 }
 
-void FrmStartSpeed::showEvent(QShowEvent *e)
+Layout FrmStartSpeed::fittedLayout() const
 {
-    platform::keepOffTaskbar(this);
-    PictureWindow::showEvent(e);
+    // The screen shrinks only when its artwork does not fit the screen.
+    return Layout::fitting(screen().pixels(),
+                           QImageReader(QString::fromLatin1(assets::SpeedStart)).size());
 }
 
-QLabel *FrmStartSpeed::placeLabel(PictureBox *box, const char *name, int left, int top,
-                                 int width, int height, const QColor &colour,
-                                 const QString &caption, bool sizedToText)
+GameLabel *FrmStartSpeed::placeLabel(PictureBox *box, const char *name, const QRect &twipsRect,
+                                     const QColor &colour, const QString &caption,
+                                     bool sizedToText)
 {
-    QLabel *label = ::makeLabel(box, QString::fromLatin1(name), caption, colour, std::nullopt,
-                                sizedToText ? Qt::AlignLeft | Qt::AlignTop
-                                            : Qt::AlignRight | Qt::AlignTop);
-    label->setGeometry(twips::toPixels(left, top, width, height));
+    GameLabel *label = box->addLabel(QString::fromLatin1(name), caption, twipsRect, colour,
+                                     std::nullopt,
+                                     sizedToText ? Qt::AlignLeft | Qt::AlignTop
+                                                 : Qt::AlignRight | Qt::AlignTop);
     if (sizedToText)
-        label->resize(label->sizeHint()); // keeps its Left and Top
-    box->addControl(label);
+        label->setSizing(GameLabel::Sizing::ToText); // keeps its Left and Top
     return label;
 }
 
 void FrmStartSpeed::buildControls()
 {
-    m_picMain = new PictureBox(this);
+    m_picMain = new PictureBox(gameLayout(), this);
     m_picMain->setObjectName(QStringLiteral("PicMain"));
-    m_picMain->setTwipsGeometry(120, -50000, 7200, 4500);
+    m_picMain->setTwipsRect(QRect(120, -50000, 7200, 4500));
     m_picMain->setAutoSize(true);
     m_picMain->setPicture(QPixmap(QString::fromLatin1(assets::SpeedStart)));
 
     // The name panel is stored first: while open it lies in front of the two
     // bottom buttons and takes their clicks.
-    m_picUser = new PictureBox(m_picMain);
+    m_picUser = new PictureBox(gameLayout(), m_picMain);
     m_picUser->setObjectName(QStringLiteral("PicUser"));
-    m_picUser->setTwipsGeometry(-1200, 3185, 6960, 840);
+    m_picUser->setTwipsRect(QRect(-1200, 3185, 6960, 840));
     m_picUser->setAutoSize(true);
     m_picUser->setPicture(QPixmap(QString::fromLatin1(assets::NamePanel)));
     m_picMain->addControl(m_picUser);
     // It resolves the clicks on its own buttons and holds a text box.
     m_picUser->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
-    m_txtName = new QLineEdit(m_picUser);
+    m_txtName = new TextBox(gameLayout(), vbColour(0x00F0F0F0u), vbColour(0x00404040u));
     m_txtName->setObjectName(QStringLiteral("txtName"));
-    m_txtName->setGeometry(twips::toPixels(4080, 120, 1815, 285));
     m_txtName->setMaxLength(80);
-    {
-        QPalette pal = m_txtName->palette();
-        pal.setColor(QPalette::Base, vbColour(0x00F0F0F0u));
-        pal.setColor(QPalette::Text, vbColour(0x00404040u));
-        m_txtName->setPalette(pal);
-    }
     m_txtName->setText(kPlaceholderName);
     m_picUser->addControl(m_txtName);
+    m_txtName->setTwipsRect(QRect(4080, 120, 1815, 285));
     m_txtName->setAttribute(Qt::WA_TransparentForMouseEvents, false);
 
     m_imgSend = m_picUser->addButton(QStringLiteral("ImgSend"), QRect(1400, 120, 1200, 585));
     m_imgCancel = m_picUser->addButton(QStringLiteral("ImgCancel"), QRect(120, 120, 1200, 585));
     const QColor white = vbColour(0x00FFFFFFu);
-    m_lblBestTimeUSER = placeLabel(m_picUser, "lblBestTimeUSER", 3960, 480, 1935, 255, white,
-                                  speed::undeterminedText(), false);
-    placeLabel(m_picUser, "Label2", 6000, 480, 840, 195, white,
-              QStringLiteral(":بهترين زمان"), true);
-    placeLabel(m_picUser, "Label1", 6000, 140, 750, 195, white,
-              QStringLiteral(":نام کاربرى"), true);
+    m_lblBestTimeUSER = placeLabel(m_picUser, "lblBestTimeUSER", QRect(3960, 480, 1935, 255),
+                                   white, speed::undeterminedText(), false);
+    placeLabel(m_picUser, "Label2", QRect(6000, 480, 840, 195), white,
+               QStringLiteral(":بهترين زمان"), true);
+    placeLabel(m_picUser, "Label1", QRect(6000, 140, 750, 195), white,
+               QStringLiteral(":نام کاربرى"), true);
     m_picUser->setEnabled(false);
     m_picUser->hide();
 
     const QColor nearWhite = vbColour(0x00F0F0F0u);
     m_imgViewRecord = m_picMain->addButton(QStringLiteral("ImgViewRecord"), QRect(3270, 3315, 1800, 525));
     m_imgSendToSite = m_picMain->addButton(QStringLiteral("ImgSendToSite"), QRect(5160, 3315, 1800, 525));
-    m_lblBestTime = placeLabel(m_picMain, "lblBestTime", 3420, 2650, 1935, 255, nearWhite,
-                              speed::undeterminedText(), false);
+    m_lblBestTime = placeLabel(m_picMain, "lblBestTime", QRect(3420, 2650, 1935, 255), nearWhite,
+                               speed::undeterminedText(), false);
     m_imgSTART = m_picMain->addButton(QStringLiteral("ImgSTART"), QRect(4700, 1280, 2270, 650));
-    m_lblLastTime = placeLabel(m_picMain, "lblLastTime", 3420, 2280, 1935, 255, nearWhite,
-                              speed::undeterminedText(), false);
+    m_lblLastTime = placeLabel(m_picMain, "lblLastTime", QRect(3420, 2280, 1935, 255), nearWhite,
+                               speed::undeterminedText(), false);
     m_imgEnd = m_picMain->addButton(QStringLiteral("imgEnd"), QRect(6680, 320, 375, 375));
     m_imgEnd->setToolTip(QStringLiteral("بازگشت"));
 
@@ -127,14 +123,8 @@ void FrmStartSpeed::buildControls()
 
 bool FrmStartSpeed::load()
 {
-    const twips::ScaleScope scale(m_scale);
     takeSharedBackground(m_context);
-
-    const QSize screen = platform::services().screenPixels;
-    const QSize screenTwips(twips::fromPixels(screen.width()), twips::fromPixels(screen.height()));
-    const QPoint place = twips::centerOnScreen(m_picMain->twipsSize(), screenTwips);
-    m_picMain->setTwipsPos(place.x(), place.y());
-
+    centrePicture();
     takePlayerBackground();
 
     BestTimes times = m_context.bestTimes();
@@ -146,6 +136,20 @@ bool FrmStartSpeed::load()
         return false;
     }
     return true;
+}
+
+void FrmStartSpeed::centrePicture()
+{
+    const QSize screenTwips = gameLayout().twips(screen().pixels());
+    m_picMain->setTwipsPos(twips::centerOnScreen(m_picMain->twipsRect().size(), screenTwips));
+}
+
+void FrmStartSpeed::fitScreen()
+{
+    const Layout fitted = fittedLayout();
+    if (fitted != gameLayout())
+        setGameLayout(fitted);
+    centrePicture();
 }
 
 void FrmStartSpeed::activate()
@@ -188,8 +192,7 @@ void FrmStartSpeed::startRun()
     }
     // With no window manager to do it, the screen takes the focus back
     // itself, so that its tooltips and name box work again.
-    raise();
-    activateWindow();
+    takeFocusBack();
     activate();
 }
 
@@ -200,13 +203,12 @@ void FrmStartSpeed::viewRecords()
 
 void FrmStartSpeed::openNamePanel()
 {
-    const twips::ScaleScope scale(m_scale);
     m_txtName->setText(m_context.settings().userName());
     if (m_txtName->text().isEmpty())
         m_txtName->setText(kPlaceholderName);
     m_picUser->setEnabled(true);
     m_picUser->show();
-    m_picUser->setTwipsPos(120, m_picUser->twipsPos().y());
+    m_picUser->setTwipsPos(QPoint(120, m_picUser->twipsRect().y()));
     m_imgSTART->setEnabled(false);
 }
 

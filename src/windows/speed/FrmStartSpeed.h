@@ -5,9 +5,9 @@
 
 class ClickArea;
 class GameContext;
+class GameLabel;
 class PictureBox;
-class QLabel;
-class QLineEdit;
+class TextBox;
 
 class FrmStartSpeed : public PictureWindow {
     Q_OBJECT
@@ -27,13 +27,16 @@ public:
     PictureBox *picUser() const { return m_picUser; }
 
 protected:
-    void showEvent(QShowEvent *e) override;
+    // A new screen size: the screen's own factor again where its artwork no
+    // longer fits or fits again, the artwork centred.
+    void fitScreen() override;
 
 private:
+    Layout fittedLayout() const;
     void buildControls();
-    QLabel *placeLabel(PictureBox *box, const char *name, int left, int top, int width,
-                      int height, const QColor &colour, const QString &caption,
-                      bool sizedToText);
+    void centrePicture();
+    GameLabel *placeLabel(PictureBox *box, const char *name, const QRect &twipsRect,
+                          const QColor &colour, const QString &caption, bool sizedToText);
 
     // Click handlers.
     void startRun();       // ImgSTART
@@ -43,18 +46,16 @@ private:
     void sendRecord();     // ImgSend
 
     GameContext &m_context;
-    // The screen's own factor: 1 unless its artwork does not fit the screen.
-    double m_scale = 1.0;
     PictureBox *m_picMain = nullptr;
     PictureBox *m_picUser = nullptr;
-    QLineEdit *m_txtName = nullptr;
+    TextBox *m_txtName = nullptr;
     ClickArea *m_imgSend = nullptr;
     ClickArea *m_imgCancel = nullptr;
-    QLabel *m_lblBestTimeUSER = nullptr;
+    GameLabel *m_lblBestTimeUSER = nullptr;
     ClickArea *m_imgViewRecord = nullptr;
     ClickArea *m_imgSendToSite = nullptr;
-    QLabel *m_lblBestTime = nullptr;
+    GameLabel *m_lblBestTime = nullptr;
     ClickArea *m_imgSTART = nullptr;
-    QLabel *m_lblLastTime = nullptr;
+    GameLabel *m_lblLastTime = nullptr;
     ClickArea *m_imgEnd = nullptr;
 };

@@ -1,6 +1,5 @@
 #include "windows/speed/SpeedBoard.h"
 
-#include "core/shell/Twips.h"
 #include "ui/GameLabel.h"
 #include "ui/PictureBox.h"
 #include "ui/VbColour.h"
@@ -52,19 +51,16 @@ SpeedBoard::SpeedBoard(GameContext &context, int number, QWidget *owner)
 
 void SpeedBoard::buildRecordLabel()
 {
-    m_lblRecored = makeLabel(nullptr, QStringLiteral("lblRecored"),
-                             QStringLiteral("!رکـورد جديد ثـبـت شـد"), vbColour(0x0080C0FF),
-                             gameFont(8.25, true), Qt::AlignRight | Qt::AlignTop);
+    m_lblRecored = picMsg()->addLabel(QStringLiteral("lblRecored"),
+                                      QStringLiteral("!رکـورد جديد ثـبـت شـد"),
+                                      QRect(255, 2280, 1695, 195), vbColour(0x0080C0FF),
+                                      gameFont(8.25, true), Qt::AlignRight | Qt::AlignTop);
     // First in the message box's stored order, in front of its buttons.
-    picMsg()->addControlInFront(m_lblRecored);
-    m_lblRecored->setGeometry(twips::toPixels(255, 2280, 1695, 195));
+    picMsg()->moveToFront(m_lblRecored);
     // Sized to its text, keeping its right edge, unless that would take it
     // past the message box's left edge: on a shrunken layout the text grows
     // wider than the design, and the box would cut its exclamation mark.
-    const QRect r = m_lblRecored->geometry();
-    const int w = qMax(r.width(), m_lblRecored->sizeHint().width());
-    m_lblRecored->setGeometry(qMax(picMsg()->contentOrigin().x(), r.right() + 1 - w), r.y(), w,
-                              qMax(r.height(), m_lblRecored->sizeHint().height()));
+    m_lblRecored->setSizing(GameLabel::Sizing::GrowLeft);
     m_lblRecored->hide();
 }
 

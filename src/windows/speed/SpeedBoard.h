@@ -37,7 +37,7 @@ private:
     void handOver(int secondsLeft, const QString &shownTime);
     void showRecord();
 
-    QLabel *m_lblRecored = nullptr;
+    GameLabel *m_lblRecored = nullptr;
     QTimer *m_timerFlashRecord = nullptr;
     QTimer *m_timerFlashRecord1 = nullptr;
 };
