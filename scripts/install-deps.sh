@@ -8,6 +8,7 @@ packages=(
   fonts-noto-core fonts-dejavu-core fonts-wine
   libxcb1-dev
   xvfb xauth xdotool x11-utils imagemagick python3
+  xserver-xephyr x11-xserver-utils
   pulseaudio pulseaudio-utils
 )
 [ "${1:-}" = "--with-tools" ] && packages+=(sox)
