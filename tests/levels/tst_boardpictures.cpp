@@ -292,8 +292,8 @@ private slots:
         QVERIFY2(readable * 10 >= all * 9,
                  qPrintable(QStringLiteral("%1 of %2 pixels under the address at 3:1").arg(readable).arg(all)));
 
-        // No zone in play lies under the box: neither one on the unchanged
-        // half (speed board 5 has one there) nor the unchanged view of one.
+        // No zone in play lies under the box on the unchanged half, where
+        // speed board 5 has one.
         for (boards::Mode mode : {boards::Mode::Level, boards::Mode::Speed})
             for (const boards::Zone &z : boards::board(mode, number).zones) {
                 if (!z.inPlay())
@@ -301,8 +301,9 @@ private slots:
                 const QRect hot = twips::toPixels(z.hotSpot);
                 QVERIFY2(!hot.intersects(box), qPrintable(QStringLiteral("zone %1").arg(z.number)));
             }
-        // Nor does the changed drawing of any difference: under the box the
-        // two halves show the same.
+        // Nor does the unchanged view of any difference: under the box the
+        // two halves show the same. (Board 4's cheese-board zone reaches
+        // under the box's right end there; its knife lies above the box.)
         const Plane left = averaged(img, 0);
         const Plane right = averaged(img, boards::kChangedHalfStart);
         double worst = 0;
