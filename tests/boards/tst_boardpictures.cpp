@@ -1,4 +1,4 @@
-#include "BoardFixture.h"
+#include "../levels/BoardFixture.h"
 
 #include "core/boards/BoardTable.h"
 #include "core/shell/Twips.h"
