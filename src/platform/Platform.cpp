@@ -1,5 +1,7 @@
 #include "platform/Platform.h"
 
+#include "platform/DialogPlacement.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -164,6 +166,7 @@ QMessageBox::StandardButton showMessageBox(QWidget *owner, QMessageBox::Icon ico
     box.setText(QStringLiteral("<table cellpadding=\"1\"><tr><td dir=\"ltr\">%1</td></tr></table>")
                     .arg(text.toHtmlEscaped()));
     box.setDefaultButton(defaultButton);
+    centreOnOwner(&box);
     return QMessageBox::StandardButton(box.exec());
 }
 
