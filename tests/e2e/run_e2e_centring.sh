@@ -112,7 +112,7 @@ run() { # width height menu-scale with-wm
   local dlg
   if dlg=$(new_window '^Setting$'); then
     sleep 1
-    shot "$tag settings"
+    shot "${tag// /-}-settings"
     centred_on "$tag: the settings dialog is centred on the menu" "$dlg" "$menu"
     [ "$wm" = 1 ] && check "$tag: the window manager framed the settings dialog" test "$(frame_height "$dlg")" -gt 0
 
@@ -123,7 +123,7 @@ run() { # width height menu-scale with-wm
     local question
     if question=$(new_window '^Morvane Quillet$' "$menu"); then
       sleep 1
-      shot "$tag reset question"
+      shot "${tag// /-}-reset-question"
       centred_on "$tag: the reset question is centred on the settings dialog" "$question" "$dlg"
       key_to "$question" Escape
     else
@@ -141,7 +141,7 @@ run() { # width height menu-scale with-wm
   local refusal
   if refusal=$(new_window '^Morvane Quillet$' "$menu"); then
     sleep 1
-    shot "$tag refusal"
+    shot "${tag// /-}-refusal"
     centred_on "$tag: the refusal of a locked level is centred on the menu" "$refusal" "$menu"
     [ "$wm" = 1 ] && check "$tag: the window manager framed the refusal" test "$(frame_height "$refusal")" -gt 0
     key_to "$refusal" Return
