@@ -1,5 +1,6 @@
 #include "windows/shell/FrmSetting.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/Platform.h"
 #include "core/shell/Assets.h"
 #include "ui/PictureBox.h"
@@ -32,6 +33,7 @@ FrmSetting::FrmSetting(GameContext &context, QWidget *owner)
     setObjectName(QStringLiteral("FrmSetting"));
     setWindowTitle(QStringLiteral("Setting"));
     setModal(true);
+    platform::centreOnOwner(this);
     m_layout = fittedLayout();
     setFont(gameFont(m_layout));
     setFixedSize(m_layout.pixels(kClientArea));
