@@ -287,12 +287,6 @@ RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Pa
 
 Screen &RealServices::screen() const { return *m_parts->screen; }
 
-MessageBoxes &desktopMessageBoxes()
-{
-    static QtMessageBoxes messages;
-    return messages;
-}
-
 RealServices::~RealServices()
 {
     // Nothing may reach the implementations once they are gone.

@@ -21,7 +21,6 @@ public:
     // it has closed itself.
     static void flash(const platform::Screen &screen);
 
-    QTimer *timer1() const { return m_timer1; }
     // Timer1's handler: unloads the window.
     void endFlash();
 

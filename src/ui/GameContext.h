@@ -43,7 +43,6 @@ public:
     // PicBG: the background tile laid over as much of its 2000 x 2000 as
     // the screen shows (laid again once the screen has another size).
     QPixmap background() const;
-    bool backgroundBuilt() const { return !m_background.isNull(); }
     // The tile, to paint the built-in background without building PicBG.
     const QPixmap &backgroundTile() const;
     QPixmap toolbar() const;

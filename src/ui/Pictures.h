@@ -23,15 +23,10 @@ class Screen;
 // the application does.
 class BackgroundPictures {
 public:
-    explicit BackgroundPictures(const platform::Screen *screen = nullptr, int decodes = 0)
-        : m_screenNow(screen), m_decodes(decodes)
-    {
-    }
+    explicit BackgroundPictures(const platform::Screen *screen = nullptr) : m_screenNow(screen) {}
     // The picture at `path` as decodePicture() holds it; null when the path
     // is empty or the file does not load as a picture.
     QPixmap picture(const QString &path);
-    // How many times a file was decoded (each read of a changed file counts).
-    int decodeCount() const { return m_decodes; }
 
 private:
     const platform::Screen *m_screenNow;
@@ -41,7 +36,6 @@ private:
     QSize m_screen;
     QPixmap m_picture;
     bool m_known = false;
-    int m_decodes = 0;
 };
 
 // Loads a picture file as decodePicture() holds it for a screen of the given

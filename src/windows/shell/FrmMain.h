@@ -46,11 +46,6 @@ public:
 
     // Shared pictures held in hidden picture boxes, the context's.
     QPixmap picBG() const;
-    QPixmap picToolbar() const;
-    // Caption of the hidden label lblVer ("5").
-    QString version() const;
-    // The player's background, decoded once and shared by every window.
-    BackgroundPictures &backgrounds() const;
 
     // Lays the lock pictures over the levels not yet reached.
     void LockLevels();
