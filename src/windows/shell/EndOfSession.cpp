@@ -1,6 +1,6 @@
 #include "windows/shell/EndOfSession.h"
 
-#include "platform/Platform.h"
+#include "ui/GameContext.h"
 #include "windows/boards/Board.h"
 
 #include <QApplication>
@@ -38,9 +38,8 @@ int closeOpenBoards()
     return int(open.size());
 }
 
-void endForSessionEnd()
+void endForSessionEnd(const GameContext &context)
 {
     closeOpenBoards();
-    if (auto *exit = platform::services().exit)
-        exit->endNow();
+    context.endProgram();
 }

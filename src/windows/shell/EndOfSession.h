@@ -10,5 +10,7 @@
 // followed it). Gives how many it closed.
 int closeOpenBoards();
 
-// closeOpenBoards, then the end of the program.
-void endForSessionEnd();
+class GameContext;
+
+// closeOpenBoards, then the end of the program through the game's context.
+void endForSessionEnd(const GameContext &context);
