@@ -57,6 +57,9 @@ public:
 
 // The desktop's store (QSettings), as RealServices installs it. A write
 // waits at most a second for the store's lock and is then skipped (false).
+// A settings file or lock that stands there as something other than a plain
+// file (a pipe, a device, a link) makes no store: reads give the empty
+// text, writes are skipped (false), and nothing is opened through it.
 std::unique_ptr<SettingsStore> makeDesktopSettings(const QString &version);
 
 // Ends the program at once: no close handler runs, nothing is written.

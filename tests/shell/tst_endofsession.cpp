@@ -129,7 +129,7 @@ private:
         fx = std::make_unique<MenuFixture>();
         QVERIFY(fx->newMenu().start());
         watch = std::make_unique<platform::SessionEndWatch>(
-            [this] { endForSessionEnd(fx->menu().context()); });
+            [this] { endForSessionEnd(fx->rec.services.exit); });
     }
 };
 

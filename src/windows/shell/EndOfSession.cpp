@@ -1,6 +1,6 @@
 #include "windows/shell/EndOfSession.h"
 
-#include "ui/GameContext.h"
+#include "platform/Platform.h"
 #include "windows/boards/Board.h"
 
 #include <QApplication>
@@ -38,8 +38,9 @@ int closeOpenBoards()
     return int(open.size());
 }
 
-void endForSessionEnd(const GameContext &context)
+void endForSessionEnd(platform::ProgramExit *exit)
 {
     closeOpenBoards();
-    context.endProgram();
+    if (exit)
+        exit->endNow();
 }

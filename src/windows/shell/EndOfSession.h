@@ -10,7 +10,10 @@
 // followed it). Gives how many it closed.
 int closeOpenBoards();
 
-class GameContext;
+namespace platform {
+class ProgramExit;
+}
 
-// closeOpenBoards, then the end of the program through the game's context.
-void endForSessionEnd(const GameContext &context);
+// closeOpenBoards, then the end of the program through the exit given (main
+// hands it the one of the services it installed).
+void endForSessionEnd(platform::ProgramExit *exit);
