@@ -5,9 +5,9 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ clang libclang-rt-dev pkg-config
   qt6-base-dev libsdl2-dev libgl-dev libjpeg-dev
-  fonts-noto-core fonts-dejavu-core fonts-wine
+  fonts-noto-core fonts-dejavu-core fonts-wine fonts-liberation2
   libxcb1-dev
-  xvfb xauth xdotool x11-utils imagemagick python3
+  xvfb xauth xdotool x11-utils imagemagick python3 openbox
   pulseaudio pulseaudio-utils
 )
 [ "${1:-}" = "--with-tools" ] && packages+=(sox)

@@ -1,6 +1,8 @@
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
 
+#include "platform/DialogPlacement.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -212,6 +214,7 @@ QMessageBox::StandardButton showMessageBox(QWidget *owner, QMessageBox::Icon ico
     box.setText(QStringLiteral("<table cellpadding=\"1\"><tr><td dir=\"ltr\">%1</td></tr></table>")
                     .arg(text.toHtmlEscaped()));
     box.setDefaultButton(defaultButton);
+    centreOnOwner(&box);
     return QMessageBox::StandardButton(box.exec());
 }
 
