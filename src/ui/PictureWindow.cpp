@@ -47,7 +47,9 @@ void PictureWindow::takeSharedBackground(const GameContext &context)
 
 void PictureWindow::takePlayerBackground()
 {
-    const QPixmap picture = playerBackground(m_context);
+    if (!m_context)
+        return;
+    const QPixmap picture = playerBackground(*m_context);
     if (!picture.isNull())
         setWindowPicture(picture);
 }
@@ -98,14 +100,12 @@ void PictureWindow::hideEvent(QHideEvent *e)
     });
 }
 
-QPixmap playerBackground(const GameContext *context)
+QPixmap playerBackground(const GameContext &context)
 {
-    const QString path = gameSettings().backgroundPath();
+    const QString path = context.settings().backgroundPath();
     if (path.isEmpty())
         return {};
-    if (context)
-        return context->backgrounds().picture(path);
-    return loadPictureFile(path);
+    return context.backgrounds().picture(path);
 }
 
 double windowScale(QSize natural)

@@ -46,10 +46,10 @@ private:
     const GameContext *m_context = nullptr;
 };
 
-// The player's background picture named by the background setting: null
-// when the setting is empty or the file does not load as a picture. With the
-// game's context given, the decoded picture is shared with every window.
-QPixmap playerBackground(const GameContext *context = nullptr);
+// The player's background picture named by the context's background setting:
+// null when the setting is empty or the file does not load as a picture. The
+// decoded picture is shared with every window.
+QPixmap playerBackground(const GameContext &context);
 
 // The layout's factor for a window whose content has the given natural size
 // in pixels: 1 where it fits the screen, else only as much smaller as it
