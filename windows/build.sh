@@ -12,7 +12,7 @@
 #   MQ_DEBIAN_MIRROR  the root of a Debian archive to fetch the sources of Qt and
 #                 libjpeg-turbo from (ROOT/debian and ROOT/debian-security). Unset, they
 #                 come from the archive the machine's own apt sources name, through
-#                 whatever mirror or proxy apt is set up to use.
+#                 whatever mirror or proxy apt is set up to use (debian-sources.sh).
 #   MQ_JOBS       parallel compile jobs (default: number of cores)
 #   MQ_BUILD_DIR  the game's build folder (default <repo>/build-windows)
 #   MQ_SKIP_SMOKE=1  build and pack only
@@ -24,7 +24,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/.." && pwd)"
 toolchain="$here/mingw-w64-x86_64.cmake"
 cache_root="${MQ_QT_CACHE:-/var/cache/morvane-quillet}"
-mirror="${MQ_DEBIAN_MIRROR:-}"
 jobs="${MQ_JOBS:-$(nproc)}"
 build_dir="${MQ_BUILD_DIR:-$repo/build-windows}"
 mode="${1:-all}"
@@ -77,94 +76,43 @@ if ((${#missing[@]})); then
 fi
 
 # --- 2. Qt for Windows -------------------------------------------------------------
-# The deb-src entries for the download. Without MQ_DEBIAN_MIRROR they are the machine's
-# own deb entries of Debian's archive, copied with every option they carry (a key they
-# are signed with must match, or apt refuses both) and turned into deb-src: one-line
-# entries into LIST, deb822 stanzas into SOURCES. apt names each entry as FILE:LINE
-# for the one-line format and FILE:STANZA (counting stanzas with a field) for deb822.
-write_deb_src_entries() {
-  local list=$1 sources=$2
-  if [[ -n "$mirror" ]]; then
-    local codename
-    codename="$(. /etc/os-release && echo "$VERSION_CODENAME")"
-    as_root tee "$sources" >/dev/null <<SRC
-Types: deb-src
-URIs: ${mirror%/}/debian
-Suites: $codename $codename-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: ${mirror%/}/debian-security
-Suites: $codename-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-    return
-  fi
-  local entries
-  # The origin is read from the archive's Release file: lists never fetched have none.
-  debian_deb_entries() {
-    apt-get indextargets --format '$(SOURCESENTRY)' 'Target-Of: deb' 'Origin: Debian' | sort -u
-  }
-  entries="$(debian_deb_entries)"
-  if [[ -z "$entries" ]]; then
-    as_root apt-get update -qq || true
-    entries="$(debian_deb_entries)"
-  fi
-  if [[ -z "$entries" ]]; then
-    echo "FAILED: apt's sources name no archive of Debian's (no deb entry whose Release says Origin: Debian);" >&2
-    echo "set MQ_DEBIAN_MIRROR to the root of a Debian archive." >&2
-    return 1
-  fi
-  local entry file n one_line="" stanzas=""
-  while IFS= read -r entry; do
-    file=${entry%:*} n=${entry##*:}
-    if [[ "$file" == *.sources ]]; then
-      stanzas+="$(awk -v n="$n" '
-        /^[ \t]*#/ { next }
-        /^[ \t]*$/ { open = 0; next }
-        !open { open = 1; count++ }
-        count == n { if (tolower($0) ~ /^types:/) print "Types: deb-src"; else print }
-      ' "$file")"$'\n\n'
-    else
-      one_line+="$(sed -n "${n}p" "$file" | sed -E 's/^[[:space:]]*deb([[:space:]])/deb-src\1/')"$'\n'
-    fi
-  done <<<"$entries"
-  if [[ -n "$one_line" ]]; then printf '%s' "$one_line" | as_root tee "$list" >/dev/null; fi
-  if [[ -n "$stanzas" ]]; then printf '%s' "$stanzas" | as_root tee "$sources" >/dev/null; fi
-}
-
 # Where the sources come from, for the log and the failure messages.
 source_archive() {
-  if [[ -n "$mirror" ]]; then echo "$mirror (MQ_DEBIAN_MIRROR)"; else echo "Debian's archive as apt's own sources name it"; fi
+  if [[ -n "${MQ_DEBIAN_MIRROR:-}" ]]; then echo "$MQ_DEBIAN_MIRROR (MQ_DEBIAN_MIRROR)"; else echo "Debian's archive as apt's own sources name it"; fi
 }
 
 # Unpacks a Debian source package (NAME=VERSION) into DIR, which must not exist yet,
-# through deb-src entries that live only for the download: the machine's apt sources
-# are left as they were. Fails when the download does.
+# through deb-src entries that live only for the download (debian-sources.sh): the
+# machine's apt sources are left as they were. Fails when the download does.
 fetch_debian_source() {
   local dir=$1 package=$2
-  local src_list=/etc/apt/sources.list.d/morvane-quillet-deb-src.list
-  local src_sources=/etc/apt/sources.list.d/morvane-quillet-deb-src.sources
+  local apt_parts=/etc/apt/sources.list.d
+  local entries download
+  entries="$(mktemp -d)"
   # Run as root, apt downloads as its own user (_apt), which must reach the folder
-  # through every folder above it: a fresh one directly under /tmp, opened to all.
-  local download
+  # through every folder above it and create the files in it: a fresh one directly
+  # under /tmp, given to that user. Run as another user, apt downloads as that user.
   download="$(mktemp -d /tmp/mq-debian-source.XXXXXX)"
   chmod 755 "$download"
+  if [[ $(id -u) -eq 0 ]] && id -u _apt >/dev/null 2>&1; then chown _apt "$download"; fi
   restore_sources() {
-    as_root rm -f "$src_list" "$src_sources"
+    as_root rm -f "$apt_parts"/morvane-quillet-deb-src.{list,sources}
     as_root apt-get update -qq || true
-    rm -rf "$download"
+    rm -rf "$download" "$entries"
   }
   trap restore_sources EXIT
+  # Which entries are Debian's is read from apt's lists: they must be there.
+  if [[ -z "$(apt-get indextargets --format '$(SOURCESENTRY)' 'Target-Of: deb')" ]]; then
+    as_root apt-get update -qq || true
+  fi
   local ok=0
-  if write_deb_src_entries "$src_list" "$src_sources"; then
+  if "$here/debian-sources.sh" "$entries"; then
+    as_root install -m 644 "$entries"/* "$apt_parts/"
     # apt-get update reports an unreachable archive only as a warning; the download
     # after it is what fails then.
     as_root apt-get update -qq || true
     (cd "$download" && apt-get source -qq --download-only "$package") \
-      && dpkg-source -x "$download"/*.dsc "$dir" >/dev/null && ok=1
+      && dpkg-source --no-copy -x "$download"/*.dsc "$dir" >/dev/null && ok=1
   fi
   restore_sources
   trap - EXIT
