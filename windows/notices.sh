@@ -144,6 +144,7 @@ EOF
     [[ "$p" == "$qt_package" ]] && continue
     read -r src src_version <<<"$(source_of "$p")"
     files=$(for f in "${!notice_of[@]}"; do if [[ "${notice_of[$f]}" == "$p" ]]; then echo "$f"; fi; done | sort | tr '\n' ' ')
+    [[ -n "$files" ]] || files="(built into morvane-quillet.exe) "
     printf '%s\n    from Debian package %s %s; source: Debian source package %s %s,\n    fetched by: apt-get source %s=%s\n' \
       "${files% }" "$p" "$(dpkg-query -W -f='${Version}' "$p")" "$src" "$src_version" "$src" "$src_version"
   done
