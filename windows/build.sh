@@ -9,8 +9,10 @@
 #
 # Environment:
 #   MQ_QT_CACHE   where cross-built Qt trees live (default /var/cache/morvane-quillet)
-#   MQ_DEBIAN_MIRROR  where the Debian sources of Qt and libjpeg-turbo come from
-#                 (default http://deb.debian.org)
+#   MQ_DEBIAN_MIRROR  the root of a Debian archive to fetch the sources of Qt and
+#                 libjpeg-turbo from (ROOT/debian and ROOT/debian-security). Unset, they
+#                 come from the archive the machine's own apt sources name, through
+#                 whatever mirror or proxy apt is set up to use (debian-sources.sh).
 #   MQ_JOBS       parallel compile jobs (default: number of cores)
 #   MQ_BUILD_DIR  the game's build folder (default <repo>/build-windows)
 #   MQ_SKIP_SMOKE=1  build and pack only
@@ -22,7 +24,6 @@ here="$(cd "$(dirname "$0")" && pwd)"
 repo="$(cd "$here/.." && pwd)"
 toolchain="$here/mingw-w64-x86_64.cmake"
 cache_root="${MQ_QT_CACHE:-/var/cache/morvane-quillet}"
-mirror="${MQ_DEBIAN_MIRROR:-http://deb.debian.org}"
 jobs="${MQ_JOBS:-$(nproc)}"
 build_dir="${MQ_BUILD_DIR:-$repo/build-windows}"
 mode="${1:-all}"
@@ -75,32 +76,44 @@ if ((${#missing[@]})); then
 fi
 
 # --- 2. Qt for Windows -------------------------------------------------------------
-# Fetches a Debian source package into DIR (apt-get source ARGS...) through a
-# deb-src entry that lives only for the download: the machine's apt sources are
-# left as they were. Fails when the download does.
-fetch_debian_source() {
-  local dir=$1; shift
-  local src_list=/etc/apt/sources.list.d/morvane-quillet-deb-src.sources
-  restore_sources() { as_root rm -f "$src_list"; as_root apt-get update -qq || true; }
-  trap restore_sources EXIT
-  as_root tee "$src_list" >/dev/null <<SRC
-Types: deb-src
-URIs: $mirror/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+# Where the sources come from, for the log and the failure messages.
+source_archive() {
+  if [[ -n "${MQ_DEBIAN_MIRROR:-}" ]]; then echo "$MQ_DEBIAN_MIRROR (MQ_DEBIAN_MIRROR)"; else echo "Debian's archive as apt's own sources name it"; fi
+}
 
-Types: deb-src
-URIs: $mirror/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-SRC
-  # apt-get update reports an unreachable archive only as a warning; the download
-  # after it is what fails then.
-  as_root apt-get update -qq || true
+# Unpacks a Debian source package (NAME=VERSION) into DIR, which must not exist yet,
+# through deb-src entries that live only for the download (debian-sources.sh): the
+# machine's apt sources are left as they were. Fails when the download does.
+fetch_debian_source() {
+  local dir=$1 package=$2
+  local apt_parts=/etc/apt/sources.list.d
+  local entries download
+  entries="$(mktemp -d)"
+  # Run as root, apt downloads as its own user (_apt), which must reach the folder
+  # through every folder above it and create the files in it: a fresh one directly
+  # under /tmp, given to that user. Run as another user, apt downloads as that user.
+  download="$(mktemp -d /tmp/mq-debian-source.XXXXXX)"
+  chmod 755 "$download"
+  if [[ $(id -u) -eq 0 ]] && id -u _apt >/dev/null 2>&1; then chown _apt "$download"; fi
+  restore_sources() {
+    as_root rm -f "$apt_parts"/morvane-quillet-deb-src.{list,sources}
+    as_root apt-get update -qq || true
+    rm -rf "$download" "$entries"
+  }
+  trap restore_sources EXIT
+  # Which entries are Debian's is read from apt's lists: they must be there.
+  if [[ -z "$(apt-get indextargets --format '$(SOURCESENTRY)' 'Target-Of: deb')" ]]; then
+    as_root apt-get update -qq || true
+  fi
   local ok=0
-  (cd "$dir" && apt-get source -qq "$@") && ok=1
+  if "$here/debian-sources.sh" "$entries"; then
+    as_root install -m 644 "$entries"/* "$apt_parts/"
+    # apt-get update reports an unreachable archive only as a warning; the download
+    # after it is what fails then.
+    as_root apt-get update -qq || true
+    (cd "$download" && apt-get source -qq --download-only "$package") \
+      && dpkg-source --no-copy -x "$download"/*.dsc "$dir" >/dev/null && ok=1
+  fi
   restore_sources
   trap - EXIT
   ((ok))
@@ -111,21 +124,18 @@ build_qt() {
   local work="$cache_root/work-$config_hash"
   as_root mkdir -p "$cache_root"
   as_root rm -rf "$work"
-  as_root mkdir -p "$work/src"
-  as_root chown "$(id -u):$(id -g)" "$work" "$work/src" 2>/dev/null || true
+  as_root mkdir -p "$work"
+  as_root chown "$(id -u):$(id -g)" "$work" 2>/dev/null || true
 
-  log "fetching the source of qt6-base $qt_version from Debian ($mirror)"
-  if ! fetch_debian_source "$work/src" "qt6-base=$qt_version"; then
-    echo "FAILED: cannot fetch the source of qt6-base $qt_version from $mirror." >&2
+  log "fetching the source of qt6-base $qt_version from $(source_archive)"
+  local srcdir="$work/src"
+  if ! fetch_debian_source "$srcdir" "qt6-base=$qt_version"; then
+    echo "FAILED: cannot fetch the source of qt6-base $qt_version from $(source_archive)." >&2
     echo "The Windows game needs Qt for Windows built from that source, and it is not in" >&2
-    echo "$cache_root yet. Check the connection to the archive (MQ_DEBIAN_MIRROR picks" >&2
-    echo "another mirror), or that this version of qt6-base is still published there." >&2
+    echo "$cache_root yet. Check the connection to the archive (MQ_DEBIAN_MIRROR names" >&2
+    echo "another one), or that this version of qt6-base is still published there." >&2
     exit 1
   fi
-
-  local srcdir
-  srcdir="$(find "$work/src" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*' | head -n1)"
-  [[ -n "$srcdir" ]] || { echo "no qt6-base source unpacked" >&2; exit 1; }
 
   log "configuring Qt for Windows (cache key $config_hash)"
   mkdir -p "$work/build"
@@ -170,11 +180,9 @@ build_libjpeg() {
   [[ -n "$jpeg_version" ]] || { echo "libjpeg62-turbo is not installed" >&2; exit 1; }
   local work
   work="$(mktemp -d)"
-  chmod 755 "$work" # apt's download user writes there
-  log "fetching the source of libjpeg-turbo $jpeg_version from Debian ($mirror)"
-  fetch_debian_source "$work" --download-only "libjpeg-turbo=$jpeg_version" \
-    || { echo "FAILED: cannot fetch the source of libjpeg-turbo $jpeg_version from $mirror." >&2; exit 1; }
-  (cd "$work" && dpkg-source -x ./*.dsc src >/dev/null)
+  log "fetching the source of libjpeg-turbo $jpeg_version from $(source_archive)"
+  fetch_debian_source "$work/src" "libjpeg-turbo=$jpeg_version" \
+    || { echo "FAILED: cannot fetch the source of libjpeg-turbo $jpeg_version from $(source_archive)." >&2; exit 1; }
   log "cross-building libjpeg-turbo for Windows"
   cmake -S "$work/src" -B "$work/build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" "${jpeg_flags[@]}" > "$work/configure.log" 2>&1 \

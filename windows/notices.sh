@@ -5,7 +5,8 @@
 # package whose copyright file is its notice. Each such copyright file is copied as
 # Debian ships it, with the full texts of the licences from /usr/share/common-licenses
 # that it names, and notices/README.txt tells which notice covers which file, the exact
-# Qt version and configure line, and where the sources come from.
+# Qt version and configure line, and which Debian source package, at which version,
+# each comes from, with the apt-get source line that fetches it.
 # Fails, writing nothing, when a file of FOLDER is not in TABLE, a row names a file
 # FOLDER lacks, or a row's package cannot be its origin or has no copyright file.
 set -euo pipefail
@@ -92,7 +93,6 @@ cp "$here/mingw-w64-x86_64.cmake" "$out/qt-build/"
 mapfile -t qt_config < "$qt_prefix/morvane-configure.txt"
 qt_version=${qt_config[0]}
 source_of() { dpkg-query -W -f='${source:Package} ${source:Version}' "$1"; }
-snapshot() { printf 'https://snapshot.debian.org/package/%s/%s/' "$1" "${2//+/%2B}"; }
 
 {
   cat <<EOF
@@ -126,9 +126,10 @@ FreeType, HarfBuzz) are Qt's own copies; $qt_package.txt lists them with their l
 The game loads these DLLs from this folder, so you may replace them with your own
 build of Qt ${qt_version%%+*}.
 
-Source: Debian's source package $qt_src, version $qt_src_version, as Debian publishes it (we change nothing in it):
-    apt-get source $qt_src=$qt_src_version            (on Debian 12, with deb-src entries)
-    $(snapshot "$qt_src" "$qt_src_version")   (all its files, kept for good)
+Source: Debian's source package $qt_src, version $qt_src_version, as Debian publishes it
+(we change nothing in it). On Debian 12, with a deb-src entry in apt's sources, this
+line fetches it:
+    apt-get source $qt_src=$qt_src_version
 
 Built on Debian 12 for 64-bit Windows with Debian's mingw-w64 cross compiler
 (g++-mingw-w64-x86-64-posix), using Qt's host tools from Debian's qt6-base-dev
@@ -143,8 +144,9 @@ EOF
     [[ "$p" == "$qt_package" ]] && continue
     read -r src src_version <<<"$(source_of "$p")"
     files=$(for f in "${!notice_of[@]}"; do if [[ "${notice_of[$f]}" == "$p" ]]; then echo "$f"; fi; done | sort | tr '\n' ' ')
-    printf '%s\n    from Debian package %s %s; source: Debian source package %s %s,\n    %s\n' \
-      "${files% }" "$p" "$(dpkg-query -W -f='${Version}' "$p")" "$src" "$src_version" "$(snapshot "$src" "$src_version")"
+    [[ -n "$files" ]] || files="(built into morvane-quillet.exe) "
+    printf '%s\n    from Debian package %s %s; source: Debian source package %s %s,\n    fetched by: apt-get source %s=%s\n' \
+      "${files% }" "$p" "$(dpkg-query -W -f='${Version}' "$p")" "$src" "$src_version" "$src" "$src_version"
   done
 } > "$out/README.txt"
 echo "notices for ${#packages[@]} packages in $out"

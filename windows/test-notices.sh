@@ -52,6 +52,13 @@ check "README.txt names the notice of what the exe holds" \
   awk '$1 == "morvane-quillet.exe" && /libjpeg62-turbo\.txt/ { found = 1 } END { exit !found }' "$out/README.txt"
 check "README.txt gives the Qt source package and version" \
   grep -qF "apt-get source qt6-base=$qt_version" "$out/README.txt"
+# Every source is named as a package, its version and the line that fetches it, never
+# as an address: where the archive is reached from is the reader's own apt's business.
+for p in qt6-base-dev gcc-mingw-w64-x86-64-posix-runtime mingw-w64-x86-64-dev libjpeg62-turbo; do
+  read -r src src_version <<<"$(dpkg-query -W -f='${source:Package} ${source:Version}' "$p")"
+  check "README.txt gives the line that fetches the source of $p" grep -qF "apt-get source $src=$src_version" "$out/README.txt"
+done
+check "README.txt names no web address" bash -c 'test -s "$1" && ! grep -Eq "[a-z]+://|www\\.|\\.(org|com|net)\\b" "$1"' _ "$out/README.txt"
 check "README.txt gives the configure line" grep -qF -- "-release -shared -no-opengl -qt-host-path" "$out/README.txt"
 check "the toolchain file of the Qt build is there" test -s "$out/qt-build/mingw-w64-x86_64.cmake"
 

@@ -17,14 +17,8 @@ const QPixmap &held(QPixmap &slot, const char *resource)
 
 } // namespace
 
-void OpenLink(const QString &address)
-{
-    if (auto *links = platform::services().links)
-        links->open(codec::toCodePage(address));
-}
-
 GameContext::GameContext(QString version, QObject *parent)
-    : QObject(parent), m_version(std::move(version)),
+    : QObject(parent), m_services(platform::services()), m_version(std::move(version)),
       m_backgrounds(std::make_unique<BackgroundPictures>(&screen()))
 {
 }
@@ -33,11 +27,28 @@ GameContext::~GameContext() = default;
 
 void GameContext::play(platform::Sound sound) const
 {
-    if (auto *sounds = platform::services().sounds)
+    if (auto *sounds = m_services.sounds)
         sounds->play(sound);
 }
 
-const platform::Screen &GameContext::screen() const { return *platform::services().screen; }
+void GameContext::openLink(const QString &address) const
+{
+    openLink(codec::toCodePage(address));
+}
+
+void GameContext::openLink(const QByteArray &address) const
+{
+    if (auto *links = m_services.links)
+        links->open(address);
+}
+
+void GameContext::endProgram() const
+{
+    if (auto *exit = m_services.exit)
+        exit->endNow();
+}
+
+const platform::Screen &GameContext::screen() const { return *m_services.screen; }
 
 QPixmap GameContext::background() const
 {
@@ -63,14 +74,8 @@ QIcon GameContext::windowIcon() const
     return m_icon;
 }
 
-GameSettings GameContext::settings() const { return gameSettings(); }
+GameSettings GameContext::settings() const { return GameSettings(m_services.settings); }
 
-Progress GameContext::progress() const
-{
-    return Progress(platform::services().programFolder, m_version);
-}
+Progress GameContext::progress() const { return Progress(m_services.programFolder, m_version); }
 
-BestTimes GameContext::bestTimes() const
-{
-    return BestTimes(platform::services().programFolder, m_version);
-}
+BestTimes GameContext::bestTimes() const { return BestTimes(m_services.programFolder, m_version); }

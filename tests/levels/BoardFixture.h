@@ -4,6 +4,7 @@
 
 #include "windows/boards/Board.h"
 #include "core/boards/BoardTable.h"
+#include "InstalledStores.h"
 #include "RecordingPlatform.h"
 #include "core/shell/Codec.h"
 
@@ -46,14 +47,14 @@ struct BoardFixture {
 
     static QString progressField(const char *tag)
     {
-        return storedField(gameProgress().path(), QString::fromLatin1(tag));
+        return storedField(installedProgress().path(), QString::fromLatin1(tag));
     }
     static QString speedField(const char *tag)
     {
-        return storedField(gameBestTimes().path(), QString::fromLatin1(tag));
+        return storedField(installedBestTimes().path(), QString::fromLatin1(tag));
     }
-    static QByteArray progressBytes() { return fileBytes(gameProgress().path()); }
-    static QByteArray speedBytes() { return fileBytes(gameBestTimes().path()); }
+    static QByteArray progressBytes() { return fileBytes(installedProgress().path()); }
+    static QByteArray speedBytes() { return fileBytes(installedBestTimes().path()); }
 };
 
 // Where the mouse must press on picMain to hit zone n: the picture lies

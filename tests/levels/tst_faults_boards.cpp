@@ -59,11 +59,11 @@ private slots:
 void TstFaultsBoards::progressDeletedThenSolvedSurvivesTheNextStart()
 {
     BoardFixture fx;
-    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("0")));
+    QVERIFY(installedProgress().writeStored(QStringLiteral("1200"), QStringLiteral("0")));
     {
         LevelBoard b1(fx.menu->context(), 1, fx.menu.get());
         b1.round().setSecondsLeft(150);
-        QVERIFY(QFile::remove(gameProgress().path()));
+        QVERIFY(QFile::remove(installedProgress().path()));
         solve(b1);
         QVERIFY(picMsg(b1)->isVisibleTo(&b1));
         QCOMPARE(field("t"), QStringLiteral("900"));
@@ -96,12 +96,12 @@ void TstFaultsBoards::progressDeletedThenSolvedSurvivesTheNextStart()
 void TstFaultsBoards::progressDeletedThenLeftSurvivesTheNextStart()
 {
     BoardFixture fx;
-    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
+    QVERIFY(installedProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
     {
         LevelBoard b(fx.menu->context(), 2, fx.menu.get());
         timerMain(b)->stop();
         b.round().setSecondsLeft(77);
-        QVERIFY(QFile::remove(gameProgress().path()));
+        QVERIFY(QFile::remove(installedProgress().path()));
         picToolbar(b)->clickAt(centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
     }

@@ -23,7 +23,7 @@ QPoint freeChangedPixel(const boards::BoardTable &data)
 
 void setProgress(const QString &timeLeft, const QString &levelReached)
 {
-    QVERIFY(gameProgress().writeStored(timeLeft, levelReached));
+    QVERIFY(installedProgress().writeStored(timeLeft, levelReached));
 }
 
 // Shows the board over the whole screen, for clicks through the window
@@ -145,14 +145,14 @@ void TstLevelBoard::loadReadsTheSharedCountdown()
     QFETCH(QString, shown);
     BoardFixture fx;
     if (timeLeft.isEmpty())
-        QVERIFY(QFile::remove(gameProgress().path()));
+        QVERIFY(QFile::remove(installedProgress().path()));
     else
         setProgress(timeLeft, QStringLiteral("0"));
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     QCOMPARE(lblTimer(b)->text(), seconds);
     QCOMPARE(lblTimer2(b)->text(), shown);
     // Opening a board writes nothing.
-    QCOMPARE(QFile::exists(gameProgress().path()), !timeLeft.isEmpty());
+    QCOMPARE(QFile::exists(installedProgress().path()), !timeLeft.isEmpty());
 }
 
 void TstLevelBoard::clockAndPenaltyKeepTheirQuirks()
@@ -440,7 +440,7 @@ void TstLevelBoard::progressFileDeletedWhileBoardOpen()
         LevelBoard b(fx.menu->context(), 1, fx.menu.get());
         timerMain(b)->stop();
         b.round().setSecondsLeft(100);
-        QVERIFY(QFile::remove(gameProgress().path()));
+        QVERIFY(QFile::remove(installedProgress().path()));
         findZones(b, zonesInPlay(b.data()));
         b.round().checkComplete();
         QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("600"));
@@ -449,12 +449,12 @@ void TstLevelBoard::progressFileDeletedWhileBoardOpen()
     {
         LevelBoard b(fx.menu->context(), 1, fx.menu.get());
         timerMain(b)->stop();
-        QVERIFY(QFile::remove(gameProgress().path()));
+        QVERIFY(QFile::remove(installedProgress().path()));
         picToolbar(b)->clickAt(centreOf(imgBack(b)));
         QVERIFY(b.isClosed());
         QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("600"));
         // The error text itself is stored as the level reached.
-        const QString whole = datafiles::readWholeFile(gameProgress().path());
+        const QString whole = datafiles::readWholeFile(installedProgress().path());
         QCOMPARE(GetTagValue(1, whole, QStringLiteral("<l>"), QStringLiteral("</l>")),
                  EncodeField(codec::kDecryptError));
     }
@@ -526,12 +526,12 @@ void TstLevelBoard::closeHandlerRunsOnce()
         b->round().setSecondsLeft(50);
         b->close(); // the window system's close
         // A close after the close does not save again.
-        QVERIFY(QFile::remove(gameProgress().path()));
+        QVERIFY(QFile::remove(installedProgress().path()));
         b->close();
         picToolbar(*b)->clickAt(centreOf(imgBack(*b)));
     });
     fx.menu->openLevel(1);
-    QVERIFY(!QFile::exists(gameProgress().path()));
+    QVERIFY(!QFile::exists(installedProgress().path()));
 }
 
 void TstLevelBoard::mouseThroughTheWindowSystem()

@@ -17,7 +17,9 @@
 #include "platform/Platform.h"
 #include "platform/RegularFile.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
 #include "core/shell/Stores.h"
+#include "ui/GameContext.h"
 #include "windows/shell/FrmMain.h"
 #include "windows/shell/GameSetup.h"
 #include "windows/speed/FrmStartSpeed.h"
@@ -41,9 +43,7 @@ int saveOnce(int argc, char *argv[], bool pastLimit)
         std::signal(SIGXFSZ, SIG_DFL);
     QCoreApplication app(argc, argv);
     platform::passOverFileSizeLimit();
-    platform::Services s;
-    s.programFolder = QString::fromLocal8Bit(argv[1]);
-    platform::install(s);
+    Progress progress(QString::fromLocal8Bit(argv[1]), game::version());
     if (pastLimit) {
         rlimit limit{};
         getrlimit(RLIMIT_FSIZE, &limit);
@@ -51,7 +51,7 @@ int saveOnce(int argc, char *argv[], bool pastLimit)
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
             return 2;
     }
-    const bool saved = gameProgress().writeStored(QStringLiteral("600"), QStringLiteral("4"));
+    const bool saved = progress.writeStored(QStringLiteral("600"), QStringLiteral("4"));
     std::printf("%s\n", saved ? "saved" : "not saved");
     std::fflush(stdout);
     return 0;
@@ -66,7 +66,7 @@ int startGame(int argc, char *argv[], bool speedScreen)
     FrmMain menu;
     if (!menu.start())
         return 0;
-    const Progress progress = gameProgress();
+    const Progress progress = menu.context().progress();
     std::printf("menu level %d seconds %d\n", progress.levelReachedRounded(), progress.secondsLeft());
     std::fflush(stdout);
     if (speedScreen) {
@@ -93,12 +93,10 @@ int main(int argc, char *argv[])
         return startGame(argc, argv, std::strcmp(argv[2], "--speed") == 0);
 
     QCoreApplication app(argc, argv);
-    platform::Services s;
-    s.programFolder = QString::fromLocal8Bit(argv[1]);
-    platform::install(s);
+    Progress progress(QString::fromLocal8Bit(argv[1]), game::version());
 
     for (long long value = std::atoll(argv[2]);; ++value) {
-        if (!gameProgress().writeStored(QString::number(value), QStringLiteral("2")))
+        if (!progress.writeStored(QString::number(value), QStringLiteral("2")))
             return 1;
         std::printf("%lld\n", value);
         std::fflush(stdout);

@@ -1,6 +1,7 @@
 #include "NonRegularFiles.h"
 #include "TestFiles.h"
 
+#include "InstalledStores.h"
 #include "RecordingPlatform.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
@@ -223,8 +224,8 @@ void TestDataFiles::readDataFieldNeverCreatesTheFile()
 
 void TestDataFiles::freshProgressFileIsByteExact()
 {
-    QCOMPARE(gameProgress().path(), progressPath());
-    QVERIFY(gameProgress().reset());
+    QCOMPARE(installedProgress().path(), progressPath());
+    QVERIFY(installedProgress().reset());
 
     const QByteArray bytes = fileBytes(progressPath());
     QVERIFY(bytes.endsWith("\r\n"));
@@ -274,7 +275,7 @@ void TestDataFiles::writeAcrossSecondTurnPassesCheck()
     guard.start();
     while (!crossed && guard.elapsed() < 5000) {
         const qint64 before = QDateTime::currentSecsSinceEpoch();
-        QVERIFY(gameProgress().writeStored(bulky, "1"));
+        QVERIFY(installedProgress().writeStored(bulky, "1"));
         crossed = QDateTime::currentSecsSinceEpoch() != before;
     }
     QVERIFY(crossed);
@@ -298,7 +299,7 @@ void TestDataFiles::changedFileIsDeletedAndRecreated()
 {
     QFETCH(QString, change);
     const QString path = progressPath();
-    QVERIFY(gameProgress().writeStored("1200", "3"));
+    QVERIFY(installedProgress().writeStored("1200", "3"));
     const QDateTime modified = QFileInfo(path).lastModified();
 
     if (change.startsWith("time")) {
@@ -318,7 +319,7 @@ void TestDataFiles::changedFileIsDeletedAndRecreated()
     QVERIFY(!QFileInfo::exists(path));
 
     // The next start finds no file and creates a fresh one.
-    QVERIFY(gameProgress().reset());
+    QVERIFY(installedProgress().reset());
     QCOMPARE(storedField(path, QStringLiteral("t")), QStringLiteral("3240"));
     QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("0"));
     QVERIFY(CheckFileStamp(path));
@@ -487,7 +488,7 @@ void TestDataFiles::timeZoneChangeKeepsTheFile()
     const QString path = progressPath();
 
     useTimeZone(writtenIn.constData());
-    QVERIFY(gameProgress().writeStored("1200", "3"));
+    QVERIFY(installedProgress().writeStored("1200", "3"));
     if (touchSecs != 0)
         QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(touchSecs)));
     const QString stored = storedField(path, QStringLiteral("d"));
@@ -500,7 +501,7 @@ void TestDataFiles::timeZoneChangeKeepsTheFile()
     if (passes) {
         QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("3"));
         // Saved again in the new zone, the file holds that zone's stamp.
-        QVERIFY(gameProgress().writeStored("1100", "3"));
+        QVERIFY(installedProgress().writeStored("1100", "3"));
         QCOMPARE(storedField(path, QStringLiteral("d")), datafiles::fileTimeStamp(path));
         useTimeZone(writtenIn.constData());
         QVERIFY(CheckFileStamp(path));
@@ -557,7 +558,7 @@ void TestDataFiles::onlyRegularFilesAreRead()
     const bool passed = CheckFileStamp(path);
     const QString level = storedField(path, QStringLiteral("l"));
     const QString stamp = datafiles::fileTimeStamp(path);
-    const bool saved = gameProgress().reset();
+    const bool saved = installedProgress().reset();
     const qint64 elapsed = clock.elapsed();
     done = true;
     unblocker.join();
@@ -586,7 +587,7 @@ void TestDataFiles::fileUpToTheBoundIsRead()
     QFETCH(qint64, size);
     QFETCH(bool, readable);
     const QString path = progressPath();
-    QVERIFY(gameProgress().writeStored("1200", "3"));
+    QVERIFY(installedProgress().writeStored("1200", "3"));
     const QDateTime modified = QFileInfo(path).lastModified();
     QByteArray bytes = fileBytes(path);
     bytes.append(QByteArray(size - bytes.size(), ' '));
@@ -598,7 +599,7 @@ void TestDataFiles::fileUpToTheBoundIsRead()
     QVERIFY(CheckFileStamp(path));
     QCOMPARE(QFileInfo(path).size(), size); // neither deleted nor changed
 
-    QVERIFY(gameProgress().writeStored("600", "4"));
+    QVERIFY(installedProgress().writeStored("600", "4"));
     QCOMPARE(storedField(path, QStringLiteral("l")), QStringLiteral("4"));
     QVERIFY(CheckFileStamp(path));
 }
@@ -607,7 +608,7 @@ void TestDataFiles::oversizedFileIsNeverReadIntoMemory()
 {
     // A sparse file of 300 MB whose first lines are a whole progress file.
     const QString path = progressPath();
-    QVERIFY(gameProgress().writeStored("1200", "3"));
+    QVERIFY(installedProgress().writeStored("1200", "3"));
     const QDateTime modified = QFileInfo(path).lastModified();
     {
         QFile f(path);
@@ -639,7 +640,7 @@ void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
 {
     QFETCH(bool, folderWritable);
     const QString path = progressPath();
-    QVERIFY(gameProgress().writeStored("1200", "3"));
+    QVERIFY(installedProgress().writeStored("1200", "3"));
     QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
     if (!folderWritable)
         QVERIFY(QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -657,7 +658,7 @@ void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
         }
         passed = CheckFileStamp(path);
         level = storedField(path, QStringLiteral("l"));
-        saved = gameProgress().writeStored("600", "4");
+        saved = installedProgress().writeStored("600", "4");
     }
     QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -710,7 +711,7 @@ void TestDataFiles::saveLandsOnlyOnARegularFile()
         QVERIFY(QFile::link(end, path));
     }
 
-    QCOMPARE(gameProgress().writeStored("600", "2"), saved);
+    QCOMPARE(installedProgress().writeStored("600", "2"), saved);
     QCOMPARE(fileKind(path), QStringLiteral("link"));
     if (target == "loop")
         return;
@@ -736,8 +737,8 @@ void TestDataFiles::writableFileInFolderThatIsNot()
     QVERIFY(QDir(m_dir->path()).mkdir("game"));
     m_rec->services.programFolder = folder;
     platform::install(m_rec->services);
-    const QString path = gameProgress().path();
-    QVERIFY(gameProgress().writeStored("1200", "3"));
+    const QString path = installedProgress().path();
+    QVERIFY(installedProgress().writeStored("1200", "3"));
     const QByteArray before = fileBytes(path);
     QVERIFY(QFile::setPermissions(path, fileWritable ? QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                      : QFileDevice::ReadOwner));
@@ -752,7 +753,7 @@ void TestDataFiles::writableFileInFolderThatIsNot()
             probe.remove();
             QSKIP("file permissions do not bind here");
         }
-        saved = gameProgress().writeStored("600", "4");
+        saved = installedProgress().writeStored("600", "4");
     }
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
@@ -792,11 +793,11 @@ void TestDataFiles::folderThatCannotBeWritten()
     }
     m_rec->services.programFolder = folder;
     platform::install(m_rec->services);
-    const QString path = gameProgress().path();
+    const QString path = installedProgress().path();
     QCOMPARE(path, folder + "/SaveGame5.sav");
 
-    QVERIFY(!gameProgress().reset());
-    QVERIFY(!gameProgress().writeStored("600", "2"));
+    QVERIFY(!installedProgress().reset());
+    QVERIFY(!installedProgress().writeStored("600", "2"));
     QVERIFY(CheckFileStamp(path));
     QCOMPARE(storedField(path, QStringLiteral("l")), codec::kDecryptError);
     if (obstacle == "dir")
@@ -821,7 +822,7 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     QFETCH(int, resource);
     QFETCH(int, limit);
     const QString path = progressPath();
-    QVERIFY(gameProgress().writeStored("1200", "3"));
+    QVERIFY(installedProgress().writeStored("1200", "3"));
     const QByteArray before = fileBytes(path);
     const QDateTime modifiedBefore = QFileInfo(path).lastModified();
 
@@ -829,7 +830,7 @@ void TestDataFiles::failedWriteKeepsPreviousFile()
     {
         ResourceLimit lowered(resource, rlim_t(limit));
         QVERIFY(lowered.ok());
-        written = gameProgress().writeStored("600", "4");
+        written = installedProgress().writeStored("600", "4");
     }
     QVERIFY(!written);
 

@@ -38,16 +38,16 @@ struct Files {
 
 Files files()
 {
-    return {fileBytes(gameProgress().path()), fileBytes(gameBestTimes().path()),
-            QFileInfo(gameProgress().path()).lastModified(),
-            QFileInfo(gameBestTimes().path()).lastModified()};
+    return {fileBytes(installedProgress().path()), fileBytes(installedBestTimes().path()),
+            QFileInfo(installedProgress().path()).lastModified(),
+            QFileInfo(installedBestTimes().path()).lastModified()};
 }
 
 // Dates both files back, so that any write shows, even within the second.
 void dateFilesBack()
 {
     const QDateTime old(QDate(2001, 1, 1), QTime(12, 0));
-    for (const QString &path : {gameProgress().path(), gameBestTimes().path()})
+    for (const QString &path : {installedProgress().path(), installedBestTimes().path()})
         if (QFileInfo::exists(path))
             QVERIFY(setModified(path, old));
 }
@@ -130,7 +130,8 @@ private:
     {
         fx = std::make_unique<MenuFixture>();
         QVERIFY(fx->newMenu().start());
-        watch = std::make_unique<platform::SessionEndWatch>(endForSessionEnd);
+        watch = std::make_unique<platform::SessionEndWatch>(
+            [this] { endForSessionEnd(fx->rec.services.exit); });
     }
 };
 

@@ -244,7 +244,7 @@ bool makeStuckSettingsLock(const QString &settingsFile, const QString &kind, QSt
 struct SaveFolder {
     QTemporaryDir dir;
     platform::RecordingServices rec{dir.path()};
-    const QString path = gameProgress().path();
+    const QString path = installedProgress().path();
 
     // Sets the helper going on this folder with the one argument; false when
     // it did not start.
@@ -484,7 +484,7 @@ void TstFaults::damagedBestTimeFileAtSpeedScreen()
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
     const QByteArray progress = fileBytes(fx.progressFile());
-    const QString path = gameBestTimes().path();
+    const QString path = installedBestTimes().path();
     damage(path, how);
     if (QTest::currentTestFailed())
         return;
@@ -587,7 +587,7 @@ void TstFaults::killedSavesLeaveAWholeFile()
     SaveFolder folder;
     QVERIFY(folder.dir.isValid());
     const QString &path = folder.path;
-    QVERIFY(gameProgress().writeStored(QStringLiteral("0"), QStringLiteral("2")));
+    QVERIFY(installedProgress().writeStored(QStringLiteral("0"), QStringLiteral("2")));
 
     QRandomGenerator gen(20240611);
     qint64 completed = 0; // the last value whose save returned
@@ -665,7 +665,7 @@ void TstFaults::stampCheckBesideARunningSave()
     SaveFolder folder;
     QVERIFY(folder.dir.isValid());
     const QString &path = folder.path;
-    QVERIFY(gameProgress().writeStored(QStringLiteral("0"), QStringLiteral("2")));
+    QVERIFY(installedProgress().writeStored(QStringLiteral("0"), QStringLiteral("2")));
 
     QProcess saver;
     QVERIFY2(folder.startSaver(saver, QStringLiteral("1")), qPrintable(saver.errorString()));
@@ -706,7 +706,7 @@ void TstFaults::writePastFileSizeLimitIsPassedOver()
     SaveFolder folder;
     QVERIFY(folder.dir.isValid());
     const QString &path = folder.path;
-    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
+    QVERIFY(installedProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
     const QByteArray before = fileBytes(path);
 
     QProcess saver;

@@ -402,7 +402,7 @@ void TstFrmMain::completedLabelShowsAtFiveAndOnlyHideStatusHidesIt()
     menu.activate();
     QVERIFY(status->isVisible());
     // A time-up on a board resets the file; the label stays.
-    gameProgress().reset();
+    installedProgress().reset();
     menu.activate();
     QVERIFY(status->isVisible());
     QCOMPARE(shownLocks(fx), QStringList({"2", "3", "4", "5"}));

@@ -219,14 +219,14 @@ void TestFrmSetting::resetAnsweredYes()
 {
     FrmMain &menu = fx->menu();
     fx->storeProgress(QStringLiteral("600"), QStringLiteral("5"));
-    QVERIFY(datafiles::writeDataFile(gameBestTimes().path(), QStringLiteral("t"), QStringLiteral("37"),
+    QVERIFY(datafiles::writeDataFile(installedBestTimes().path(), QStringLiteral("t"), QStringLiteral("37"),
                                      QStringLiteral("b"), QStringLiteral("45")));
     menu.activate();
     fx->rec.settings[QStringLiteral("BG")] = picturePath;
     fx->rec.settings[QStringLiteral("Install")] = QStringLiteral("Yes");
     fx->rec.settings[QStringLiteral("User")] = QStringLiteral("player1");
     const auto settingsBefore = fx->rec.settings;
-    const QByteArray speedBefore = fileBytes(gameBestTimes().path());
+    const QByteArray speedBefore = fileBytes(installedBestTimes().path());
     QVERIFY(!speedBefore.isEmpty());
     auto *status = fx->control<QLabel>(QStringLiteral("lblStatus"));
     QVERIFY(status->isVisibleTo(&menu));
@@ -256,7 +256,7 @@ void TestFrmSetting::resetAnsweredYes()
     QCOMPARE(fx->rec.messages[1].kind, QStringLiteral("information"));
     QCOMPARE(fx->rec.messages[1].text, QStringLiteral(".با موفقيت انجام شد"));
 
-    QCOMPARE(fileBytes(gameBestTimes().path()), speedBefore);
+    QCOMPARE(fileBytes(installedBestTimes().path()), speedBefore);
     QCOMPARE(fx->rec.settings, settingsBefore);
 }
 

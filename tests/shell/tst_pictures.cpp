@@ -712,7 +712,7 @@ void TstPictures::smallScreenShowsEveryZone()
                 QCOMPARE(left, 0);
                 board->round().checkComplete();
                 QVERIFY(picMsg(*board)->isVisibleTo(board.get()));
-                QCOMPARE(storedField(gameProgress().path(), QStringLiteral("l")),
+                QCOMPARE(storedField(installedProgress().path(), QStringLiteral("l")),
                          QStringLiteral("1"));
             }
             board->close();

@@ -9,8 +9,10 @@
 #include "TestFiles.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
 #include "core/shell/Stores.h"
 #include "core/speed/SpeedFile.h"
+#include "ui/GameContext.h"
 
 #include <QScopeGuard>
 #include <QtTest>
@@ -412,19 +414,22 @@ void TstStores::bestTimesMissingFile()
     QVERIFY(!times.exists());
 }
 
+// The stores the game's context hands its windows: the program folder and
+// the settings store of the services installed, the game's version.
 void TstStores::runningGameUsesProgramFolder()
 {
-    QCOMPARE(gameProgress().path(), folder() + "/SaveGame5.sav");
-    QCOMPARE(gameBestTimes().path(), folder() + "/SaveGameSpeed5.sav");
-    QVERIFY(gameProgress().reset());
-    QCOMPARE(gameProgress().secondsLeft(), 540);
-    QVERIFY(gameProgress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
-    QCOMPARE(gameProgress().secondsLeft(), 200);
-    QVERIFY(gameBestTimes().write(QStringLiteral("37"), QStringLiteral("45")));
-    QCOMPARE(gameBestTimes().best(), QStringLiteral("45"));
+    const GameContext context(game::version());
+    QCOMPARE(context.progress().path(), folder() + "/SaveGame5.sav");
+    QCOMPARE(context.bestTimes().path(), folder() + "/SaveGameSpeed5.sav");
+    QVERIFY(context.progress().reset());
+    QCOMPARE(context.progress().secondsLeft(), 540);
+    QVERIFY(context.progress().writeStored(QStringLiteral("1200"), QStringLiteral("3")));
+    QCOMPARE(context.progress().secondsLeft(), 200);
+    QVERIFY(context.bestTimes().write(QStringLiteral("37"), QStringLiteral("45")));
+    QCOMPARE(context.bestTimes().best(), QStringLiteral("45"));
 
     m_rec->settings.insert(QStringLiteral("User"), QStringLiteral("x"));
-    QCOMPARE(gameSettings().userName(), QStringLiteral("x"));
+    QCOMPARE(context.settings().userName(), QStringLiteral("x"));
 }
 
 QTEST_GUILESS_MAIN(TstStores)

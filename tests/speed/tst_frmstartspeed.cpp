@@ -26,12 +26,12 @@ namespace {
 // Replaces the stored text between two tags of the best-time file.
 void replaceField(const QString &tag, const QByteArray &raw)
 {
-    QVERIFY(replaceTagText(gameBestTimes().path(), tag.toLatin1(), raw));
+    QVERIFY(replaceTagText(installedBestTimes().path(), tag.toLatin1(), raw));
 }
 
 QString storedField(const QString &tag)
 {
-    return GetTagValue(1, datafiles::readWholeFile(gameBestTimes().path()),
+    return GetTagValue(1, datafiles::readWholeFile(installedBestTimes().path()),
                        QStringLiteral("<%1>").arg(tag), QStringLiteral("</%1>").arg(tag));
 }
 
@@ -111,7 +111,7 @@ std::unique_ptr<FrmStartSpeed> TestFrmStartSpeed::loadedScreen()
 
 void TestFrmStartSpeed::firstOpeningCreatesFile()
 {
-    const QString path = gameBestTimes().path();
+    const QString path = installedBestTimes().path();
     QVERIFY(!QFile::exists(path));
     QStringList seen;
     bool panelClosed = false;
@@ -209,7 +209,7 @@ void TestFrmStartSpeed::labels()
     QFETCH(QString, bestShown);
     auto s = loadedScreen();
     QVERIFY(s);
-    gameBestTimes().write(last, best);
+    installedBestTimes().write(last, best);
     s->activate();
     QCOMPARE(text(*s, "lblLastTime"), lastShown);
     QCOMPARE(text(*s, "lblBestTime"), bestShown);
@@ -218,14 +218,14 @@ void TestFrmStartSpeed::labels()
 
 void TestFrmStartSpeed::brokenFieldKeepsLabel()
 {
-    gameBestTimes().write(QStringLiteral("37"), QStringLiteral("45"));
+    installedBestTimes().write(QStringLiteral("37"), QStringLiteral("45"));
     auto s = loadedScreen();
     QVERIFY(s);
     s->activate();
     QCOMPARE(text(*s, "lblBestTime"), QStringLiteral("55 sec."));
 
     // The next read finds a new last time and a best time that does not decode.
-    gameBestTimes().write(QStringLiteral("20"), QStringLiteral("45"));
+    installedBestTimes().write(QStringLiteral("20"), QStringLiteral("45"));
     replaceField(QStringLiteral("b"), "2502529");
     s->activate();
     QCOMPARE(text(*s, "lblLastTime"), QStringLiteral("80 sec."));
@@ -243,8 +243,8 @@ void TestFrmStartSpeed::brokenFieldKeepsLabel()
 
 void TestFrmStartSpeed::stampMismatchEndsProgram()
 {
-    const QString path = gameBestTimes().path();
-    gameBestTimes().write(QStringLiteral("37"), QStringLiteral("45"));
+    const QString path = installedBestTimes().path();
+    installedBestTimes().write(QStringLiteral("37"), QStringLiteral("45"));
     // An hour and a second: no change of time zone moves a file's time so.
     QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(-3601)));
     const QByteArray progressBefore = fileBytes(fx->progressFile());
@@ -291,7 +291,7 @@ void TestFrmStartSpeed::startRunsFreshBoardThenRefreshes()
             if (auto *t = board->findChild<QTimer *>(QStringLiteral("TimerMain")))
                 clockOn = t->isActive();
             // The run ends with a new result in the file.
-            gameBestTimes().write(QString::number(30 + run), QString::number(30 + run));
+            installedBestTimes().write(QString::number(30 + run), QString::number(30 + run));
             board->close();
         });
         clickOnMain(*s, "ImgSTART");
@@ -371,7 +371,7 @@ void TestFrmStartSpeed::sendRefusals()
 
 void TestFrmStartSpeed::sendOpensRecordLink()
 {
-    gameBestTimes().write(QStringLiteral("50"), QStringLiteral("37"));
+    installedBestTimes().write(QStringLiteral("50"), QStringLiteral("37"));
     auto s = loadedScreen();
     QVERIFY(s);
     s->activate();
@@ -399,7 +399,7 @@ void TestFrmStartSpeed::sendOpensRecordLink()
 // digits as the code page holds them, and the setting keeps what was typed.
 void TestFrmStartSpeed::sendPersianKeyboardName()
 {
-    gameBestTimes().write(QStringLiteral("50"), QStringLiteral("37"));
+    installedBestTimes().write(QStringLiteral("50"), QStringLiteral("37"));
     auto s = loadedScreen();
     QVERIFY(s);
     s->activate();

@@ -151,7 +151,7 @@ void TstFullRun::speedRunFromTheMenuAndBack()
     QVERIFY(menu.start());
     auto *menuPicMain = fx.control<PictureBox>(QStringLiteral("PicMain"));
     QVERIFY(menuPicMain);
-    const QString speedFile = gameBestTimes().path();
+    const QString speedFile = installedBestTimes().path();
     QVERIFY(!QFile::exists(speedFile));
     const QByteArray progressBefore = fileBytes(fx.progressFile());
     QVERIFY(!progressBefore.isEmpty());

@@ -1,5 +1,6 @@
 #include "ExpectedTexts.h"
 
+#include "InstalledStores.h"
 #include "RecordingPlatform.h"
 #include "TestFiles.h"
 #include "core/shell/Codec.h"
@@ -58,8 +59,8 @@ void TestSpeedFile::cleanup()
 
 void TestSpeedFile::initialFileIsByteExact()
 {
-    QCOMPARE(gameBestTimes().path(), speedPath());
-    QVERIFY(gameBestTimes().write("100", "0"));
+    QCOMPARE(installedBestTimes().path(), speedPath());
+    QVERIFY(installedBestTimes().write("100", "0"));
     QFile f(speedPath());
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray bytes = f.readAll();
@@ -73,13 +74,13 @@ void TestSpeedFile::initialFileIsByteExact()
     QVERIFY(lines[4].startsWith("<LOCK>"));
     QVERIFY(CheckFileStamp(speedPath()));
     // The progress file is a different file and stays untouched.
-    QVERIFY(!QFileInfo::exists(gameProgress().path()));
+    QVERIFY(!QFileInfo::exists(installedProgress().path()));
 }
 
 void TestSpeedFile::unwritableFolderKeepsNoFile()
 {
     QVERIFY(QDir(m_dir->path()).mkdir("SaveGameSpeed5.sav"));
-    QVERIFY(!gameBestTimes().write("100", "0"));
+    QVERIFY(!installedBestTimes().write("100", "0"));
     QVERIFY(QFileInfo(speedPath()).isDir());
     QVERIFY(CheckFileStamp(speedPath()));
     QString label = kUndetermined;
@@ -118,7 +119,7 @@ void TestSpeedFile::bestTimeSurvivesAZoneChange()
     QFETCH(bool, kept);
     qputenv("TZ", writtenIn);
     tzset();
-    QVERIFY(gameBestTimes().write("37", "45"));
+    QVERIFY(installedBestTimes().write("37", "45"));
     if (touchSecs != 0) {
         QFile f(speedPath());
         QVERIFY(f.open(QIODevice::ReadOnly));
@@ -185,7 +186,7 @@ void TestSpeedFile::labelsReadFromTheFile()
     QFETCH(QString, best);
     QFETCH(QString, lastShown);
     QFETCH(QString, bestShown);
-    QVERIFY(gameBestTimes().write(last, best));
+    QVERIFY(installedBestTimes().write(last, best));
     QString lastLabel = kUndetermined, bestLabel = kUndetermined;
     speed::speedTimeLabel(storedField(speedPath(), QStringLiteral("t")), &lastLabel);
     speed::speedTimeLabel(storedField(speedPath(), QStringLiteral("b")), &bestLabel);

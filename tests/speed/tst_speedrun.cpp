@@ -93,7 +93,7 @@ void TstSpeedRun::handOverWithTheTimeUsedUpTimesOutOnTheNextBoard()
 void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
 {
     BoardFixture fx;
-    QVERIFY(gameBestTimes().write(QStringLiteral("30"), QStringLiteral("40")));
+    QVERIFY(installedBestTimes().write(QStringLiteral("30"), QStringLiteral("40")));
     const QByteArray speed = BoardFixture::speedBytes();
     const QByteArray progress = BoardFixture::progressBytes();
     for (int n : {2, 5}) {
@@ -147,9 +147,9 @@ void TstSpeedRun::endOfRun()
     QFETCH(QString, storedBest);
     BoardFixture fx;
     if (oldLast.isEmpty())
-        QFile::remove(gameBestTimes().path());
+        QFile::remove(installedBestTimes().path());
     else
-        QVERIFY(gameBestTimes().write(oldLast, oldBest));
+        QVERIFY(installedBestTimes().write(oldLast, oldBest));
     const QByteArray progress = BoardFixture::progressBytes();
 
     SpeedBoard b(fx.menu->context(), 5, nullptr);
@@ -196,7 +196,7 @@ void TstSpeedRun::endOfRun()
 void TstSpeedRun::runEndingAsTimeRunsOut()
 {
     BoardFixture fx;
-    QVERIFY(gameBestTimes().write(QStringLiteral("30"), QStringLiteral("-5")));
+    QVERIFY(installedBestTimes().write(QStringLiteral("30"), QStringLiteral("-5")));
     SpeedBoard b(fx.menu->context(), 5, nullptr);
     b.setClock(-3, QStringLiteral("102"));
     timerMain(b)->stop();
@@ -213,7 +213,7 @@ void TstSpeedRun::runEndingAsTimeRunsOut()
 void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
 {
     BoardFixture fx;
-    QVERIFY(gameBestTimes().write(QStringLiteral("30"), QStringLiteral("40")));
+    QVERIFY(installedBestTimes().write(QStringLiteral("30"), QStringLiteral("40")));
     const QByteArray speed = BoardFixture::speedBytes();
     QList<int> closedOrder;
     auto track = [&](SpeedBoard *b) {

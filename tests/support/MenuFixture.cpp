@@ -11,11 +11,11 @@ MenuFixture::MenuFixture(QSize screenPixels) : rec(dir.path(), screenPixels) {}
 
 MenuFixture::~MenuFixture() = default;
 
-QString MenuFixture::progressFile() const { return gameProgress().path(); }
+QString MenuFixture::progressFile() const { return installedProgress().path(); }
 
 void MenuFixture::storeProgress(const QString &timeLeft, const QString &levelReached)
 {
-    gameProgress().writeStored(timeLeft, levelReached);
+    installedProgress().writeStored(timeLeft, levelReached);
 }
 
 void MenuFixture::replaceLevelField(const QString &raw)

@@ -2,6 +2,7 @@
 // A program folder of its own in a temporary directory, the recording
 // platform services installed over it, and a main menu to drive.
 
+#include "InstalledStores.h"
 #include "ModalDriver.h"
 #include "TestFiles.h"
 

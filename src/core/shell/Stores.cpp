@@ -66,7 +66,3 @@ bool Progress::writeStored(const QString &timeLeft, const QString &levelReached)
 }
 
 bool Progress::reset() { return write(game::LevelTimeSeconds, QStringLiteral("0")); }
-
-GameSettings gameSettings() { return GameSettings(platform::services().settings); }
-
-Progress gameProgress() { return Progress(platform::services().programFolder, game::version()); }

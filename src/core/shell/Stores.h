@@ -63,8 +63,3 @@ public:
     // The full countdown and level 0.
     bool reset();
 };
-
-// The running game's stores: the settings and the program folder come from
-// the platform layer, the version is the game's.
-GameSettings gameSettings();
-Progress gameProgress();

@@ -2,10 +2,7 @@
 
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
-#include "core/shell/GameConstants.h"
 #include "core/speed/ShownTime.h"
-
-#include "platform/Platform.h"
 
 
 namespace {
@@ -37,8 +34,6 @@ bool BestTimes::write(const QString &lastTime, const QString &bestTime)
 {
     return writeFields(kLastTag, lastTime, kBestTag, bestTime);
 }
-
-BestTimes gameBestTimes() { return BestTimes(platform::services().programFolder, game::version()); }
 
 namespace speed {
 

@@ -30,10 +30,6 @@ public:
     bool write(const QString &lastTime, const QString &bestTime);
 };
 
-// The running game's best-time file (the program's folder from the platform
-// layer, the game's version).
-BestTimes gameBestTimes();
-
 namespace speed {
 
 // Caption for a stored time: 100 minus the seconds left, then " sec.".

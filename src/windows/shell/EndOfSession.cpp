@@ -38,9 +38,9 @@ int closeOpenBoards()
     return int(open.size());
 }
 
-void endForSessionEnd()
+void endForSessionEnd(platform::ProgramExit *exit)
 {
     closeOpenBoards();
-    if (auto *exit = platform::services().exit)
+    if (exit)
         exit->endNow();
 }

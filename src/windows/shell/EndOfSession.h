@@ -10,5 +10,10 @@
 // followed it). Gives how many it closed.
 int closeOpenBoards();
 
-// closeOpenBoards, then the end of the program.
-void endForSessionEnd();
+namespace platform {
+class ProgramExit;
+}
+
+// closeOpenBoards, then the end of the program through the exit given (main
+// hands it the one of the services it installed).
+void endForSessionEnd(platform::ProgramExit *exit);

@@ -232,8 +232,7 @@ bool FrmMain::load()
     // 5. A progress file changed behind the game's back is thrown away and
     // the game ends before it is ever seen.
     if (!progress.checkStamp()) {
-        if (s.exit)
-            s.exit->endNow();
+        m_context->endProgram();
         return false;
     }
 
@@ -244,7 +243,7 @@ bool FrmMain::load()
     // brings the page up again next time.
     GameSettings settings = m_context->settings();
     if (settings.available() && !settings.linkPageSeen()) {
-        OpenLink(game::linkPage());
+        m_context->openLink(game::linkPage());
         settings.setLinkPageSeen();
     }
 
@@ -334,7 +333,7 @@ void FrmMain::openLevel(int number)
     if (number < 1 || number > boards::kLastBoard)
         return;
     if (number > 1 && !(m_context->progress().levelReached() >= number - 1)) {
-        if (auto *messages = platform::services().messages)
+        if (auto *messages = m_context->messages())
             messages->warning(this, kNotReached);
         return;
     }
@@ -380,12 +379,11 @@ void FrmMain::toggleAbout()
     m_imgAbout2->setVisible(m_imgAbout2->isHidden());
 }
 
-void FrmMain::openWebPage() { OpenLink(game::linkPage()); }
+void FrmMain::openWebPage() { m_context->openLink(game::linkPage()); }
 
 void FrmMain::endProgram()
 {
-    if (auto *exit = platform::services().exit)
-        exit->endNow();
+    m_context->endProgram();
 }
 
 void FrmMain::paintEvent(QPaintEvent *e)

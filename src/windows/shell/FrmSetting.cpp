@@ -93,7 +93,7 @@ void FrmSetting::load()
 
 void FrmSetting::BrowseImage()
 {
-    auto *files = platform::services().files;
+    auto *files = m_context.files();
     if (!files)
         return;
     const QString chosen = files->chooseOpenFile(
@@ -106,7 +106,7 @@ void FrmSetting::BrowseImage()
 
 void FrmSetting::reset()
 {
-    auto *messages = platform::services().messages;
+    auto *messages = m_context.messages();
     if (!messages || !messages->askYesNo(this, QStringLiteral("بازى هستيد ؟ Reset آيا مايل به")))
         return;
     // A progress file that cannot be written still lets the rest run: the

@@ -131,8 +131,7 @@ bool FrmStartSpeed::load()
     times.ensureExists();
     if (!times.checkStamp()) {
         // The file was tampered with: it is gone now, and so is the game.
-        if (auto *exit = platform::services().exit)
-            exit->endNow();
+        m_context.endProgram();
         return false;
     }
     return true;
@@ -198,7 +197,7 @@ void FrmStartSpeed::startRun()
 
 void FrmStartSpeed::viewRecords()
 {
-    OpenLink(game::recordsPage());
+    m_context.openLink(game::recordsPage());
 }
 
 void FrmStartSpeed::openNamePanel()
@@ -222,18 +221,17 @@ void FrmStartSpeed::closeNamePanel()
 
 void FrmStartSpeed::sendRecord()
 {
-    auto &services = platform::services();
+    auto *messages = m_context.messages();
     if (m_txtName->text().isEmpty()) {
-        if (services.messages)
-            services.messages->warning(this, QStringLiteral(".نام خود را در قسمت مربوطه وارد نماييد"));
+        if (messages)
+            messages->warning(this, QStringLiteral(".نام خود را در قسمت مربوطه وارد نماييد"));
         return;
     }
     if (m_lblBestTimeUSER->text() == speed::undeterminedText()) {
-        if (services.messages)
-            services.messages->warning(this, QStringLiteral(".رکوردى ثبت نشده است"));
+        if (messages)
+            messages->warning(this, QStringLiteral(".رکوردى ثبت نشده است"));
         return;
     }
-    if (services.links)
-        services.links->open(RecordLink(m_context.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
+    m_context.openLink(RecordLink(m_context.version(), m_lblBestTimeUSER->text(), m_txtName->text()));
     m_context.settings().setUserName(m_txtName->text());
 }
