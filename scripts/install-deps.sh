@@ -11,15 +11,16 @@ set -euo pipefail
 play_packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsdl2-dev libgl-dev libjpeg-dev libxcb1-dev
-  fonts-noto-core fonts-dejavu-core fonts-wine
+  fonts-noto-core fonts-dejavu-core fonts-wine fonts-liberation2
 )
 # The tests alone: clang for the fuzz targets (libFuzzer) and clang-format;
 # an X server of their own with the tools that click, look and take
-# screenshots; a sound server whose output they record; Python for the
-# include check and the judge of the recordings.
+# screenshots, and a window manager (openbox) that frames the dialogs; a
+# sound server whose output they record; Python for the include check and
+# the judge of the recordings.
 test_packages=(
   clang libclang-rt-dev clang-format
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick openbox
   pulseaudio pulseaudio-utils
   python3
 )

@@ -8,11 +8,14 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // Log-out, shut-down or a stop signal: the open boards store their time
+    // and the game ends, from whichever window is in front. Before the first
+    // event loop runs no board is open, so a stop signal during the start-up
+    // (a file or the display that keeps it waiting) ends the game at once.
+    const platform::SessionEndWatch sessionEnd(
+        endForSessionEnd, platform::SessionEndWatch::BeforeTheLoop::EndAtOnce);
     // The desktop services go before the application object does.
     const auto services = initialiseGame();
-    // Log-out, shut-down or a stop signal: the open boards store their time
-    // and the game ends, from whichever window is in front.
-    const platform::SessionEndWatch sessionEnd(endForSessionEnd);
 
     // The menu lives until the program ends; a stamp mismatch ends the
     // program before it is ever shown.

@@ -1,4 +1,7 @@
 #include "platform/Platform.h"
+#include "platform/RegularFile.h"
+
+#include "platform/DialogPlacement.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -11,6 +14,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 #include <QWidget>
 
@@ -78,6 +82,10 @@ private:
 // How long a write waits for the settings file's lock before it is skipped.
 constexpr int kSettingsLockWaitMs = 1000;
 
+#ifndef Q_OS_WIN
+QString lockOf(const QString &settingsFile) { return settingsFile + QStringLiteral(".lock"); }
+#endif
+
 // Whether the lock beside a settings file can be had within the wait. QSettings
 // takes that lock for each write and waits for it without end: a lock file
 // left by a run under another user where this one may not remove it, or a
@@ -90,7 +98,7 @@ bool settingsLockFree(const QString &settingsFile)
 #else
     // QSettings makes the folder before it writes; the lock needs it first.
     QDir().mkpath(QFileInfo(settingsFile).absolutePath());
-    QLockFile lock(settingsFile + QStringLiteral(".lock"));
+    QLockFile lock(lockOf(settingsFile));
     if (!lock.tryLock(kSettingsLockWaitMs))
         return false;
     lock.unlock();
@@ -102,31 +110,73 @@ class QtSettingsStore : public SettingsStore {
 public:
     explicit QtSettingsStore(const QString &version)
         : m_group(QStringLiteral("Ver") + version)
+#ifndef Q_OS_WIN
+        // Where QSettings keeps the application's file, named here so that
+        // it is looked at before QSettings opens it, and so that no other
+        // file (the organisation's, the system's) is read beside it.
+        , m_file(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                           + QStringLiteral("/Morvane/Morvane.conf"))
+                     .absoluteFilePath())
+#endif
     {
     }
     // Reading takes no lock.
     QString value(const QString &key) const override
     {
-        QSettings s(QStringLiteral("Morvane"), QStringLiteral("Morvane"));
-        s.beginGroup(m_group);
-        return s.value(key).toString();
+        if (!usable())
+            return QString();
+        const std::unique_ptr<QSettings> s = open();
+        s->beginGroup(m_group);
+        return s->value(key).toString();
     }
     // A setting that cannot be stored within the wait is skipped.
     bool setValue(const QString &key, const QString &value) override
     {
-        QSettings s(QStringLiteral("Morvane"), QStringLiteral("Morvane"));
-        if (!settingsLockFree(s.fileName()))
+        if (!usable())
             return false;
-        s.beginGroup(m_group);
-        s.setValue(key, value);
-        s.endGroup();
+        const std::unique_ptr<QSettings> s = open();
+        if (!settingsLockFree(s->fileName()))
+            return false;
+        s->beginGroup(m_group);
+        s->setValue(key, value);
+        s->endGroup();
         // The program may end at once (exit button), so write through now.
-        s.sync();
-        return s.status() == QSettings::NoError;
+        s->sync();
+        return s->status() == QSettings::NoError;
     }
 
 private:
+    // QSettings and QLockFile open whatever stands at their paths: a pipe
+    // blocks the open for ever, a device never ends, and a write renamed onto
+    // a link's target replaces what the link names (a device, another file).
+    // The store is there only while the file is a plain file or missing, and
+    // so is its lock; a folder named as the lock is a lock never free, which
+    // the wait before each write already skips.
+    bool usable() const
+    {
+#ifdef Q_OS_WIN
+        return true; // the registry
+#else
+        const PathKind file = pathKind(m_file);
+        const PathKind lock = pathKind(lockOf(m_file));
+        return (file == PathKind::Nothing || file == PathKind::RegularFile)
+            && lock != PathKind::Other;
+#endif
+    }
+
+    std::unique_ptr<QSettings> open() const
+    {
+#ifdef Q_OS_WIN
+        return std::make_unique<QSettings>(QStringLiteral("Morvane"), QStringLiteral("Morvane"));
+#else
+        return std::make_unique<QSettings>(m_file, QSettings::NativeFormat);
+#endif
+    }
+
     QString m_group;
+#ifndef Q_OS_WIN
+    QString m_file;
+#endif
 };
 
 class ImmediateExit : public ProgramExit {
@@ -164,6 +214,7 @@ QMessageBox::StandardButton showMessageBox(QWidget *owner, QMessageBox::Icon ico
     box.setText(QStringLiteral("<table cellpadding=\"1\"><tr><td dir=\"ltr\">%1</td></tr></table>")
                     .arg(text.toHtmlEscaped()));
     box.setDefaultButton(defaultButton);
+    centreOnOwner(&box);
     return QMessageBox::StandardButton(box.exec());
 }
 

@@ -57,6 +57,9 @@ public:
 
 // The desktop's store (QSettings), as RealServices installs it. A write
 // waits at most a second for the store's lock and is then skipped (false).
+// A settings file or lock that stands there as something other than a plain
+// file (a pipe, a device, a link) makes no store: reads give the empty
+// text, writes are skipped (false), and nothing is opened through it.
 std::unique_ptr<SettingsStore> makeDesktopSettings(const QString &version);
 
 // Ends the program at once: no close handler runs, nothing is written.
@@ -86,8 +89,9 @@ public:
     virtual bool askYesNo(QWidget *owner, const QString &text) = 0;     // question icon, Yes/No; true on Yes
 };
 
-// The real message boxes, modal above their owner. Their texts are laid out
-// left to right, as the game's labels lay them out.
+// The real message boxes, modal above their owner and centred on it, frame
+// included (DialogPlacement.h). Their texts are laid out left to right, as
+// the game's labels lay them out.
 MessageBoxes &desktopMessageBoxes();
 
 struct Services {

@@ -54,6 +54,18 @@ bool regularFileModifiedSecs(const QString &path, qint64 *secs)
     return true;
 }
 
+PathKind pathKind(const QString &path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return PathKind::Nothing;
+    if (S_ISREG(st.st_mode))
+        return PathKind::RegularFile;
+    if (S_ISDIR(st.st_mode))
+        return PathKind::Folder;
+    return PathKind::Other;
+}
+
 void passOverFileSizeLimit()
 {
     std::signal(SIGXFSZ, SIG_IGN);

@@ -30,6 +30,18 @@ bool openRegularFile(QFile &file, RegularFileFacts *facts = nullptr);
 // opening it. False when no regular file stands there.
 bool regularFileModifiedSecs(const QString &path, qint64 *secs);
 
+#ifndef Q_OS_WIN
+// What stands at a path, looked at without following a last link and
+// without opening it, so without ever waiting on it: for a file that the
+// game writes by its own rules (the settings file and its lock), where
+// anything but its own kind of entry (a link, to whatever it points at, a
+// pipe, a device, a socket) is not to be touched. `Nothing` too when the
+// path cannot be looked at (a missing or unreadable folder on the way),
+// where nothing can be opened through it either.
+enum class PathKind { Nothing, RegularFile, Folder, Other };
+PathKind pathKind(const QString &path);
+#endif
+
 // A write past the file-size limit fails with an error, as a full disk does,
 // instead of ending the program with a signal. Part of the program set-up;
 // nothing to do where the system has no such signal.

@@ -6,6 +6,7 @@
 #ifndef Q_OS_WIN
 
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <csignal>
@@ -23,8 +24,16 @@ constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
 // next to nothing safely; writing one byte to a pipe is among what it may.
 volatile std::sig_atomic_t g_writeEnd = -1;
 
+// Set while a stop signal is to end the program at once: from the making of
+// a watch that asks for it until an event loop first runs.
+volatile std::sig_atomic_t g_endAtOnce = 0;
+
 extern "C" void noteSignal(int)
 {
+    // Before the first loop nothing is open that would need closing; _exit
+    // may be called from a handler and runs none of the program's own.
+    if (g_endAtOnce)
+        ::_exit(0);
     const int saved = errno;
     const char byte = 1;
     if (g_writeEnd >= 0) {
@@ -52,12 +61,14 @@ struct SessionEndWatch::Impl {
     }
 };
 
-SessionEndWatch::SessionEndWatch(std::function<void()> ending) : d(std::make_unique<Impl>())
+SessionEndWatch::SessionEndWatch(std::function<void()> ending, BeforeTheLoop before)
+    : d(std::make_unique<Impl>())
 {
     d->ending = std::move(ending);
     if (::pipe2(d->pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0)
         return; // no pipe, no watch: the signals keep their default action
     g_writeEnd = d->pipeEnds[1];
+    g_endAtOnce = before == BeforeTheLoop::EndAtOnce;
 
     d->notifier = std::make_unique<QSocketNotifier>(d->pipeEnds[0], QSocketNotifier::Read);
     QObject::connect(d->notifier.get(), &QSocketNotifier::activated, d->notifier.get(),
@@ -66,6 +77,11 @@ SessionEndWatch::SessionEndWatch(std::function<void()> ending) : d(std::make_uni
                          if (impl->ending)
                              impl->ending();
                      });
+    if (g_endAtOnce) {
+        // Whichever loop runs first (the program's own, a message box's)
+        // hears the signals from then on.
+        QTimer::singleShot(0, d->notifier.get(), [] { g_endAtOnce = 0; });
+    }
 
     for (std::size_t i = 0; i < std::size(kSignals); ++i) {
         struct sigaction now = {};
@@ -83,6 +99,7 @@ SessionEndWatch::SessionEndWatch(std::function<void()> ending) : d(std::make_uni
 
 SessionEndWatch::~SessionEndWatch()
 {
+    g_endAtOnce = 0;
     for (std::size_t i = 0; i < std::size(kSignals); ++i)
         if (d->installed[i])
             ::sigaction(kSignals[i], &d->previous[i], nullptr);

@@ -3,7 +3,7 @@
 // SIGINT on Linux (log-out, shut-down, the terminal closed, Ctrl+C), the end
 // of the Windows session (WM_ENDSESSION). The game hears it in its event loop,
 // whichever loop runs at that moment (modal windows included), never inside a
-// signal handler.
+// signal handler; before the game's first loop the signal simply ends it.
 
 #include <functional>
 #include <memory>
@@ -18,7 +18,17 @@ namespace platform {
 // job of a script) stays ignored: whoever started the game asked for that.
 class SessionEndWatch {
 public:
-    explicit SessionEndWatch(std::function<void()> ending);
+    // What a stop signal does before any event loop has run since the watch
+    // was made. `Wait`: it is noted and heard once a loop runs. `EndAtOnce`:
+    // the program ends there with status 0, for a program that has nothing
+    // to keep until its first loop runs and whose start-up may wait on
+    // something (a file, the display) that no loop ever interrupts. From the
+    // first loop on, both are heard in the loop. A Windows session's end
+    // comes as a window message, so only through a loop: nothing differs.
+    enum class BeforeTheLoop { Wait, EndAtOnce };
+
+    explicit SessionEndWatch(std::function<void()> ending,
+                             BeforeTheLoop before = BeforeTheLoop::Wait);
     ~SessionEndWatch();
     SessionEndWatch(const SessionEndWatch &) = delete;
     SessionEndWatch &operator=(const SessionEndWatch &) = delete;

@@ -28,6 +28,17 @@ void addLayoutFont()
         QFontDatabase::addApplicationFont(file); // a missing file adds nothing
 }
 
+// Faces drawn to another face's widths, which stand in for it where the
+// system lacks it: Liberation Sans (Debian's fonts-liberation2) and Arimo
+// keep Arial's advance widths, so text laid out for Arial fills the same
+// room. Where Arial is installed it is found first and these are never asked.
+QStringList sameWidthFaces(const QString &family)
+{
+    if (family.compare(QStringLiteral("Arial"), Qt::CaseInsensitive) == 0)
+        return {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    return {};
+}
+
 } // namespace
 
 QFont gameFont(qreal pointSize, bool bold, const QString &family)
@@ -36,10 +47,14 @@ QFont gameFont(qreal pointSize, bool bold, const QString &family)
     QFont f(family);
     // Where Tahoma is missing, DejaVu Sans stands in: it draws Latin and
     // Persian in one face, and its Persian tails stay within a line about as
-    // tall as Tahoma's, though its Latin text is wider. The Noto faces only
-    // catch what it lacks.
-    f.setFamilies({family, QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans"),
-                   QStringLiteral("Noto Sans Arabic")});
+    // tall as Tahoma's, though its Latin text is wider. A face made to the
+    // asked face's widths goes ahead of it (Qt would try the font set-up's
+    // own substitutes only after every family named here). The Noto faces
+    // only catch what DejaVu Sans lacks.
+    QStringList families{family};
+    families << sameWidthFaces(family) << QStringLiteral("DejaVu Sans")
+             << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic");
+    f.setFamilies(families);
     f.setPointSizeF(pointSize * twips::scale());
     f.setBold(bold);
     return f;

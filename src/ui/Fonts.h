@@ -7,7 +7,9 @@
 // Tahoma where the system has it, or the free Tahoma that the system keeps
 // unlisted (added to the game's own font database at the first call, which
 // needs the application object); otherwise a font that draws Persian within
-// the height of Tahoma's line. At the layout's scale.
+// the height of Tahoma's line. Another family asked for is drawn, where the
+// system lacks it, in a face made to its widths when there is one (Arial:
+// Liberation Sans or Arimo). At the layout's scale.
 QFont gameFont(qreal pointSize = 8.25, bool bold = false,
                const QString &family = QStringLiteral("Tahoma"));
 

@@ -1,7 +1,8 @@
-#include <QtTest>
+#include "../levels/BoardFixture.h"
 
 #include "core/boards/BoardTable.h"
 #include "core/shell/Twips.h"
+#include "windows/levels/LevelBoard.h"
 
 #include <QImage>
 #include <algorithm>
@@ -115,6 +116,23 @@ void outsideRange(const QImage &img, int x, int y, int shift, double *luma, doub
         e[k] = v.c[k] < lo[k] ? lo[k] - v.c[k] : v.c[k] > hi[k] ? v.c[k] - hi[k] : 0.0;
     *luma = e[0];
     *chroma = std::hypot(e[1], e[2]);
+}
+
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines define them.
+double luminance(QRgb c)
+{
+    auto linear = [](int v) {
+        const double s = v / 255.0;
+        return s <= 0.04045 ? s / 12.92 : std::pow((s + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(c)) + 0.7152 * linear(qGreen(c)) + 0.0722 * linear(qBlue(c));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
 } // namespace
@@ -238,6 +256,63 @@ private slots:
         QVERIFY2(worstChroma <= kChromaNoise,
                  qPrintable(QStringLiteral("colour differs by %1 at %2,%3, outside every zone's hot-spot and outline")
                                 .arg(worstChroma).arg(atChroma.x()).arg(atChroma.y())));
+    }
+
+    // The maker's address stands on the unchanged half at the bottom left, in
+    // its board's colour: the picture under its box must let it be read, and
+    // no difference may hide under it, on either half.
+    void addressReads_data() { picture_data(); }
+
+    void addressReads()
+    {
+        QFETCH(int, number);
+        BoardFixture fx;
+        LevelBoard b(fx.menu->context(), number, fx.menu.get());
+        const QLabel *label = lblCopyRight(b);
+        QVERIFY(label);
+        const QRect box = label->geometry().translated(-picMain(b)->contentOrigin());
+        const QRgb ink = label->palette().color(QPalette::WindowText).rgb();
+        // The label takes its text's size: a box of about the design size.
+        QVERIFY2(box.width() > 100 && box.height() >= 10, qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+        QVERIFY2(QRect(0, 0, boards::kDividerColumn, boards::kPictureHeight).contains(box),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+
+        QImage img(b.data().pictureResource());
+        QVERIFY(!img.isNull());
+        img = img.convertToFormat(QImage::Format_RGB32);
+        int readable = 0;
+        double least = 100;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x) {
+                const double r = contrast(img.pixel(x, y), ink);
+                readable += r >= 3.0 ? 1 : 0;
+                least = std::min(least, r);
+            }
+        const int all = box.width() * box.height();
+        qInfo("board %d: address box %d,%d %dx%d, %d of %d pixels at 3:1 or more, the least %.2f:1", number,
+              box.x(), box.y(), box.width(), box.height(), readable, all, least);
+        QVERIFY2(readable * 10 >= all * 9,
+                 qPrintable(QStringLiteral("%1 of %2 pixels under the address at 3:1").arg(readable).arg(all)));
+
+        // No zone in play lies under the box on the unchanged half, where
+        // speed board 5 has one.
+        for (boards::Mode mode : {boards::Mode::Level, boards::Mode::Speed})
+            for (const boards::Zone &z : boards::table(mode, number).zones) {
+                if (!z.inPlay())
+                    continue;
+                const QRect hot = twips::toPixels(z.hotSpot);
+                QVERIFY2(!hot.intersects(box), qPrintable(QStringLiteral("zone %1").arg(z.number)));
+            }
+        // Nor does the unchanged view of any difference: under the box the
+        // two halves show the same. (Board 4's cheese-board zone reaches
+        // under the box's right end there; its knife lies above the box.)
+        const Plane left = averaged(img, 0);
+        const Plane right = averaged(img, boards::kChangedHalfStart);
+        double worst = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                worst = std::max(worst, distance(left, right, x, y));
+        QVERIFY2(worst <= kNoise, qPrintable(QStringLiteral("the halves differ by %1 under the address").arg(worst)));
     }
 
     // Speed board 5's zone 0 lies on the unchanged half, and the changed half

@@ -3,7 +3,9 @@
 # signals a log-out, a closed terminal or Ctrl+C sends (SIGTERM, SIGHUP,
 # SIGINT) on the menu, the speed start screen, a level board and a speed
 # board. Each time it ends with status 0; an open level board stores the time
-# it has used, and nothing else is written.
+# it has used, and nothing else is written. Then a settings file or lock that
+# is no plain file (a pipe, a link to a device): the menu shows all the same,
+# what stands there is left alone, and SIGTERM still ends the game.
 # Usage: run_e2e_session.sh path/to/morvane-quillet path/to/datafield
 set -uo pipefail
 
@@ -19,6 +21,15 @@ speedfile="$work/app/SaveGameSpeed5.sav"
 settings="$work/config/Morvane/Morvane.conf"
 # The link page has been seen: no browser is asked for.
 printf '[Ver5]\nInstall=Yes\n' > "$settings"
+# Where it has not (no settings to read), the browser only notes the address.
+links="$work/links.log"
+mkdir -p "$work/bin"
+cat > "$work/bin/xdg-open" <<REC
+#!/bin/sh
+printf '%s\n' "\$*" >> "$links"
+REC
+chmod +x "$work/bin/xdg-open"
+export PATH="$work/bin:$PATH"
 
 support="$(dirname "$(readlink -f "$0")")/../support"
 . "$support/checks.sh"
@@ -39,13 +50,14 @@ export QT_QPA_PLATFORM=xcb
 # A script's background job starts with SIGINT ignored, and the game leaves
 # ignored what it was started with ignored; with job control on it is not.
 set -m
+# Starts the game and waits for its menu, up to $1 tenths of a second (15 s).
 start_game() {
   "$game" >"$work/game.log" 2>&1 &
   game_pid=$!
   local n=0
   until menu_win=$(xdotool search --onlyvisible --name '^Morvane Quillet$' 2>/dev/null | head -1) \
         && [ -n "$menu_win" ]; do
-    n=$((n + 1)); [ $n -gt 150 ] && { fail "the menu shows"; return 1; }; sleep 0.1
+    n=$((n + 1)); [ $n -gt "${1:-150}" ] && { fail "the menu shows"; return 1; }; sleep 0.1
   done
   sleep 0.8
 }
@@ -124,6 +136,57 @@ before=$(files_state)
 stop_with INT
 check "SIGINT on a speed board ends the game with status 0 (got $game_status)" test "$game_status" = 0
 check "SIGINT on a speed board writes nothing" test "$before" = "$(files_state)"
+
+# ------------------------------- a settings file or lock that is no plain file
+# A device for a link to point at: a fresh one where devices may be made (as
+# the superuser), the system's own otherwise, which the player cannot replace.
+device_to_point_at() { # name major minor system-device
+  if mknod "$work/$1" c "$2" "$3" 2>/dev/null; then echo "$work/$1"; else echo "$4"; fi
+}
+null_device=$(device_to_point_at null-device 1 3 /dev/null)
+zero_device=$(device_to_point_at zero-device 1 5 /dev/zero)
+# What stands where the settings store looks: the file (or its lock), and
+# what it is.
+while IFS='|' read -r at what; do
+  [ -z "$at" ] && continue
+  export XDG_CONFIG_HOME="$work/config-${at##*.}-${what// /-}"
+  folder="$XDG_CONFIG_HOME/Morvane"
+  mkdir -p "$folder"
+  # A setting that is there to read when the lock is the odd one out.
+  conf_before=""
+  if [ "$at" = Morvane.conf.lock ]; then
+    printf '[Ver5]\nUser=x\n' > "$folder/Morvane.conf"
+    conf_before=$(md5sum < "$folder/Morvane.conf")
+  fi
+  case $what in
+    pipe) mkfifo "$folder/$at"; device="" ;;
+    "link to a device") ln -s "$null_device" "$folder/$at"; device=$null_device ;;
+    "link to an endless device") ln -s "$zero_device" "$folder/$at"; device=$zero_device ;;
+  esac
+  : > "$links"
+  if start_game 100; then
+    ok "$at $what: the menu shows within 10 s"
+    shot "settings-${at##*.}-${what// /-}"
+    check "$at $what: the game runs without stored settings (the link page is asked for)" \
+      grep -q . "$links"
+  fi
+  if [ -n "$device" ]; then
+    check "$at $what: $device is still a device" test -c "$device" -a ! -L "$device"
+    check "$at $what: the link is still a link to it" test "$(readlink "$folder/$at")" = "$device"
+  else
+    check "$at $what: the pipe is still a pipe" test -p "$folder/$at" -a ! -L "$folder/$at"
+  fi
+  [ -n "$conf_before" ] && check "$at $what: the settings file is as it was" \
+    test "$conf_before" = "$(md5sum < "$folder/Morvane.conf")"
+  stop_with TERM
+  check "$at $what: SIGTERM ends the game with status 0 (got $game_status)" test "$game_status" = 0
+  [ -n "$game_pid" ] && { kill -KILL "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""; }
+done <<'CASES'
+Morvane.conf|link to a device
+Morvane.conf|pipe
+Morvane.conf.lock|pipe
+Morvane.conf.lock|link to an endless device
+CASES
 
 echo "$passed passed, $failed failed"
 [ "$failed" -eq 0 ]

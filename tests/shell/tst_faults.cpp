@@ -29,7 +29,7 @@
 #include <QRandomGenerator>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <QtTest>
@@ -821,7 +821,14 @@ void TstFaults::stuckSettingsLock()
     QFETCH(bool, linkPageSeen);
     QTemporaryDir config;
     QVERIFY(config.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&configHome] {
+        if (configHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome);
+    });
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     const QString settingsFile = config.path() + QStringLiteral("/Morvane/Morvane.conf");
     QVERIFY(QDir().mkpath(QFileInfo(settingsFile).path()));
     if (linkPageSeen)

@@ -5,6 +5,7 @@
 // sized for Tahoma, which the game finds for itself where the system does
 // not list it.
 
+#include "BoardControls.h"
 #include "ExpectedTexts.h"
 
 #include "core/levels/Countdown.h"
@@ -23,6 +24,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QRawFont>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
@@ -134,6 +136,7 @@ class TestLabelInk : public QObject {
     Q_OBJECT
 private slots:
     void theLayoutFontIsTahoma();
+    void theCountersAreDrawnToArialsWidths();
     void everyLabelKeepsItsInkInside_data();
     void everyLabelKeepsItsInkInside();
     void shiftOnlyWhenTheInkWouldTouchAnEdge_data();
@@ -151,6 +154,38 @@ void TestLabelInk::theLayoutFontIsTahoma()
     // The system's own font set-up is left as it was: only the game's
     // database gained the font, and asking it twice adds nothing twice.
     QCOMPARE(QFontDatabase::families().count(QStringLiteral("Tahoma")), 1);
+}
+
+// The time and the count on a board are laid out for Arial. Where the
+// system has no Arial, a face made to its widths draws them: not DejaVu
+// Sans, whose digits are wider (0.64 of its size against Arial's 0.56).
+void TestLabelInk::theCountersAreDrawnToArialsWidths()
+{
+    QTemporaryDir dir;
+    platform::RecordingServices rec(dir.path());
+    FrmMain menu;
+    QVERIFY(menu.load());
+    LevelBoard board(menu.context(), 1, &menu);
+    const bool systemHasArial = QFontDatabase::families().contains(QStringLiteral("Arial"));
+    const QStringList faces = systemHasArial
+        ? QStringList{QStringLiteral("Arial")}
+        : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+    // Arial's digits advance 1139 units of its 2048 to the em.
+    constexpr qreal kArialDigit = 1139.0 / 2048.0;
+    for (QLabel *counter : {lblTimer2(board), lblBaghi(board)}) {
+        QVERIFY(counter);
+        const QString family = QFontInfo(counter->font()).family();
+        QVERIFY2(faces.contains(family), qPrintable(counter->objectName() + QStringLiteral(": ") + family));
+        const QRawFont raw = QRawFont::fromFont(counter->font());
+        QVERIFY(raw.isValid());
+        const QList<quint32> digits = raw.glyphIndexesForString(QStringLiteral("0123456789"));
+        qreal advance = 0;
+        for (const QPointF &a : raw.advancesForGlyphIndexes(digits))
+            advance += a.x();
+        const qreal perDigit = advance / digits.size() / raw.pixelSize();
+        QVERIFY2(qAbs(perDigit - kArialDigit) < 0.02,
+                 qPrintable(QStringLiteral("%1: a digit is %2 of the size").arg(counter->objectName()).arg(perDigit)));
+    }
 }
 
 // The screens the game is played on: the smallest it supports at its

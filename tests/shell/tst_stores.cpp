@@ -2,6 +2,9 @@
 // each value lands under, the bytes it is stored as, and how a stored text is
 // read back (leading numbers, the scale of TimeLeft, unreadable files).
 #include "HangGuard.h"
+#ifndef Q_OS_WIN
+#include "NonRegularFiles.h"
+#endif
 #include "RecordingPlatform.h"
 #include "TestFiles.h"
 #include "core/shell/Codec.h"
@@ -9,7 +12,7 @@
 #include "core/shell/Stores.h"
 #include "core/speed/SpeedFile.h"
 
-#include <QSettings>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <functional>
@@ -169,33 +172,72 @@ void TstStores::settingsWithoutOrFailingStore()
 
 // The desktop's own store in a settings folder of the test's: what it
 // writes it reads back, from the first write on; beside a lock that cannot
-// be taken, a write gives up within about a second and reads go on.
+// be taken, a write gives up within about a second and reads go on. A
+// settings file or lock that is no plain file (a pipe, a link to a device)
+// is no store: reads give the empty text, a write is skipped, and what
+// stands there is left as it was, the device a link points at included.
 void TstStores::desktopSettingsStore_data()
 {
-    QTest::addColumn<QString>("before"); // "nothing", "a setting" or "stuck lock"
+    QTest::addColumn<QString>("file"); // "nothing", "a setting", "pipe", "link to a device"
+    QTest::addColumn<QString>("lock"); // "nothing", "folder", "pipe", "link to an endless device"
     QTest::addColumn<bool>("stored");
-    QTest::newRow("first write, no folder yet") << "nothing" << true;
-    QTest::newRow("write over an earlier one") << "a setting" << true;
-    QTest::newRow("folder named as the lock") << "stuck lock" << false;
+    QTest::addColumn<QString>("read"); // BG after the write
+    QTest::newRow("first write, no folder yet") << "nothing" << "nothing" << true << "/new.jpg";
+    QTest::newRow("write over an earlier one") << "a setting" << "nothing" << true << "/new.jpg";
+    QTest::newRow("folder named as the lock") << "a setting" << "folder" << false << "/old.jpg";
+    QTest::newRow("settings file a link to a device") << "link to a device" << "nothing" << false << "";
+    QTest::newRow("settings file a pipe") << "pipe" << "nothing" << false << "";
+    QTest::newRow("lock a pipe") << "a setting" << "pipe" << false << "";
+    QTest::newRow("lock a link to an endless device")
+        << "a setting" << "link to an endless device" << false << "";
 }
 
 void TstStores::desktopSettingsStore()
 {
-    QFETCH(QString, before);
-    QFETCH(bool, stored);
 #ifdef Q_OS_WIN
     QSKIP("the store is the registry there, with no folder and no lock file");
-#endif
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder());
+#else
+    QFETCH(QString, file);
+    QFETCH(QString, lock);
+    QFETCH(bool, stored);
+    QFETCH(QString, read);
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    const auto restore = qScopeGuard([&configHome] {
+        if (configHome.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", configHome);
+    });
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder()));
     const QString settingsFile = folder() + QStringLiteral("/Morvane/Morvane.conf");
-    if (before != QLatin1String("nothing")) {
+    const QString lockFile = settingsFile + QStringLiteral(".lock");
+    if (file != QLatin1String("nothing") || lock != QLatin1String("nothing"))
         QVERIFY(QDir().mkpath(QFileInfo(settingsFile).path()));
-        QFile f(settingsFile);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.write("[Ver5]\nBG=/old.jpg\n") > 0);
-    }
-    if (before == QLatin1String("stuck lock"))
-        QVERIFY(QDir().mkpath(settingsFile + QStringLiteral(".lock")));
+    // Stands where the file or the lock is looked for; the device that a
+    // link points at.
+    auto makeAt = [this](const QString &path, const QString &kind, QString *device) {
+        QString why;
+        if (kind == QLatin1String("a setting"))
+            return writeBytes(path, "[Ver5]\nBG=/old.jpg\n");
+        if (kind == QLatin1String("folder"))
+            return QDir().mkpath(path);
+        if (kind == QLatin1String("pipe"))
+            return makeNonRegularFile(path, QStringLiteral("fifo"), &why);
+        *device = deviceToPointAt(folder() + QStringLiteral("/device"),
+                                  kind == QLatin1String("link to an endless device"), &why);
+        if (device->isEmpty())
+            qWarning("%s", qPrintable(why));
+        return !device->isEmpty() && QFile::link(*device, path);
+    };
+    QString device;
+    if (file != QLatin1String("nothing"))
+        QVERIFY2(makeAt(settingsFile, file, &device), qPrintable(file));
+    if (lock != QLatin1String("nothing"))
+        QVERIFY2(makeAt(lockFile, lock, &device), qPrintable(lock));
+    const QString fileKindBefore = fileKind(settingsFile);
+    const QString lockKindBefore = fileKind(lockFile);
+    const QByteArray bytesBefore = fileKindBefore == QLatin1String("file") ? fileBytes(settingsFile)
+                                                                           : QByteArray();
     const std::unique_ptr<platform::SettingsStore> store = platform::makeDesktopSettings(QStringLiteral("5"));
 
     HangGuard guard("the settings store", 60);
@@ -203,11 +245,19 @@ void TstStores::desktopSettingsStore()
     clock.start();
     QCOMPARE(store->setValue(QStringLiteral("BG"), QStringLiteral("/new.jpg")), stored);
     const qint64 writeMs = clock.elapsed();
-    const QString read = store->value(QStringLiteral("BG"));
-    QCOMPARE(read, stored ? QStringLiteral("/new.jpg") : QStringLiteral("/old.jpg"));
+    QCOMPARE(store->value(QStringLiteral("BG")), read);
     QCOMPARE(store->value(QStringLiteral("Install")), QString());
     // Loose on purpose: without the bound the write never returns.
     QVERIFY2(writeMs < 5000, qPrintable(QString::number(writeMs)));
+    if (!stored) {
+        QCOMPARE(fileKind(settingsFile), fileKindBefore);
+        QCOMPARE(fileKind(lockFile), lockKindBefore);
+        if (!bytesBefore.isEmpty())
+            QCOMPARE(fileBytes(settingsFile), bytesBefore);
+    }
+    if (!device.isEmpty())
+        QCOMPARE(fileKind(device), QStringLiteral("device"));
+#endif
 }
 
 void TstStores::progressWriteStoresScaledSeconds_data()

@@ -57,6 +57,24 @@ bool makeNonRegularFile(const QString &path, const QString &kind, QString *error
     return false;
 }
 
+QString deviceToPointAt(const QString &path, bool endless, QString *errorString)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (::mknod(name.constData(), S_IFCHR | 0666, makedev(1, endless ? 5 : 3)) == 0)
+        return path;
+    if (errno != EPERM) {
+        fail(errorString, QStringLiteral("mknod"));
+        return QString();
+    }
+    const QString system = endless ? QStringLiteral("/dev/zero") : QStringLiteral("/dev/null");
+    if (fileKind(system) != QLatin1String("device")) {
+        if (errorString)
+            *errorString = system + QStringLiteral(" is no device here");
+        return QString();
+    }
+    return system;
+}
+
 QString fileKind(const QString &path)
 {
     struct stat st {};

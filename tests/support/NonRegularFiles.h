@@ -10,6 +10,13 @@
 // could not be made.
 bool makeNonRegularFile(const QString &path, const QString &kind, QString *errorString = nullptr);
 
+// A character device for a link to point at: one made at `path` where this
+// user may make devices (the superuser), which reads as empty or, when
+// `endless`, as zeros for ever; elsewhere the system's own (/dev/null,
+// /dev/zero), which a player's write cannot replace. The device's path, or
+// an empty text with errorString set.
+QString deviceToPointAt(const QString &path, bool endless, QString *errorString = nullptr);
+
 // The kind of what stands at the path, without following a last symbolic
 // link: "missing", "file", "folder", "fifo", "socket", "device", "link" or
 // "other".

@@ -1,7 +1,9 @@
 // The artwork generator's text: every letter of a drawn text shows whole,
 // its dots included, at the small sizes the pictures use, and a box shorter
-// than the font's line never cuts it.
+// than the font's line never cuts it. And the committed artwork as the menu
+// shows it: the About strip lies on the menu without a seam.
 
+#include "MenuFixture.h"
 #include "Painting.h"
 
 #include <QtTest>
@@ -40,6 +42,8 @@ private slots:
     void dotsShow_data();
     void dotsShow();
     void shortBoxDoesNotCut();
+    void aboutStripHasNoSeam_data();
+    void aboutStripHasNoSeam();
 };
 
 void TstArtwork::dotsShow_data()
@@ -87,6 +91,64 @@ void TstArtwork::shortBoxDoesNotCut()
         const QImage tight = drawn(text, pixels, {}, pixels / 2.0);
         QCOMPARE(tight, roomy);
     }
+}
+
+void TstArtwork::aboutStripHasNoSeam_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addRow("1280 x 800") << QSize(1280, 800);
+    // The menu and the strip are both shrunk to the screen.
+    QTest::addRow("800 x 600") << QSize(800, 600);
+}
+
+// The menu's picture as shown, with the strip closed and open: along the
+// strip's edge, three pixels deep, the open strip shows what the menu
+// shows there, so neither a frame nor a break in the stripes marks where
+// it starts.
+void TstArtwork::aboutStripHasNoSeam()
+{
+    QFETCH(QSize, screen);
+    MenuFixture fx(screen);
+    FrmMain &menu = fx.newMenu();
+    QVERIFY(menu.start());
+    QWidget *picMain = fx.control(QStringLiteral("PicMain"));
+    QWidget *strip = fx.control(QStringLiteral("ImgAbout2"));
+    QVERIFY(picMain && strip);
+    const QImage closed = picMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    fx.clickControl(QStringLiteral("ImgAbout"));
+    QVERIFY(strip->isVisible());
+    const QImage open = picMain->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(open.size(), closed.size());
+    const QRect r = strip->geometry();
+    QVERIFY(closed.rect().contains(r));
+
+    // Where one copy is shrunk apart from the other, the stripes' edges
+    // land a little differently: a few grey levels, where the old frame
+    // stood out by thirty and more.
+    const int allowed = screen.width() >= 850 ? 3 : 8;
+    int worst = 0;
+    QPoint at;
+    int inside = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const int depth = std::min({x - r.left(), r.right() - x, y - r.top(), r.bottom() - y});
+            const QRgb a = closed.pixel(x, y), b = open.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            if (depth >= 3) {
+                inside = std::max(inside, d);
+                continue;
+            }
+            if (d > worst) {
+                worst = d;
+                at = QPoint(x - r.left(), y - r.top());
+            }
+        }
+    qInfo("the strip's edge differs from the menu by %d at most, its inside by %d", worst, inside);
+    QVERIFY2(worst <= allowed, qPrintable(QStringLiteral("the strip's edge differs from the menu by %1 at %2,%3")
+                                              .arg(worst).arg(at.x()).arg(at.y())));
+    // The strip itself shows: its panel and text.
+    QVERIFY2(inside > 100, qPrintable(QString::number(inside)));
 }
 
 QTEST_MAIN(TstArtwork)

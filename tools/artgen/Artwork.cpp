@@ -1,6 +1,7 @@
 #include "Artwork.h"
 #include "Painting.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -95,6 +96,9 @@ void confetti(QPainter &p, const QRectF &area, int count, quint32 seed)
 
 const std::array<int, 5> LevelLefts = {210, 2710, 5199, 7720, 10230};
 const std::array<int, 4> LockLefts = {2730, 5220, 7740, 10245};
+// Where the About strip shows on the menu: 6800 twips from the left, 100
+// from the top, its picture's own size.
+const QRect AboutPlace(qRound(6800 / 15.0), qRound(100 / 15.0), 320, 50);
 
 QRect levelRect(int i) { return twipsRect(LevelLefts[i], 1300, 2280, 2400); }
 QRect lockRect(int level) // level 2..5
@@ -297,7 +301,7 @@ Picture drawMenu(const QString &boardsDir)
                       QStringLiteral("100% Completed!"), LightOrange, Qt::AlignRight | Qt::AlignVCenter, 11};
     for (int n = 2; n <= 5; ++n)
         pic.spots << Spot{QStringLiteral("ImgLock%1").arg(n), lockRect(n), Spot::Panel};
-    pic.spots << Spot{QStringLiteral("ImgAbout2"), QRect(453, 7, 320, 50), Spot::Panel};
+    pic.spots << Spot{QStringLiteral("ImgAbout2"), AboutPlace, Spot::Panel};
     p.end();
     return pic;
 }
@@ -324,21 +328,54 @@ Picture drawLock(const QImage &menu, int level)
     return pic;
 }
 
-Picture drawAbout()
+// The menu's pictures are stored as JPEG; the About strip takes its ground
+// from the menu as the player's copy holds it.
+void setUpJpeg(QImageWriter &w)
 {
-    Picture pic{QStringLiteral("menu/about.png"), newCanvas(320, 50, pal::NavyBottom), {}};
+    w.setFormat("jpeg");
+    w.setQuality(90);
+    w.setOptimizedWrite(true);
+}
+
+QImage asStored(const QImage &jpegPicture)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter w(&buffer, "jpeg");
+    setUpJpeg(w);
+    w.write(jpegPicture.convertToFormat(QImage::Format_RGB888));
+    QImage back;
+    back.loadFromData(buffer.data(), "jpeg");
+    return back.convertToFormat(QImage::Format_RGB32);
+}
+
+// The strip opens over the menu at the top, between the tagline and the
+// information button: its ground is the menu's own, stripes and light
+// included, so only its rounded panel stands out.
+Picture drawAbout(const QImage &menu)
+{
+    Picture pic{QStringLiteral("menu/about.png"), asStored(menu).copy(AboutPlace), {}};
     QPainter p;
     begin(p, pic.image);
-    panelGround(p, QRectF(0, 0, 320, 50));
+    const QRectF panel = QRectF(pic.image.rect()).adjusted(5.5, 5.5, -5.5, -5.5);
+    QPainterPath shape;
+    shape.addRoundedRect(panel, 6, 6);
+    // A darker glass over the stripes, which go on under it.
+    p.fillPath(shape, QColor(9, 14, 34, 150));
+    QColor g = pal::Gold;
+    g.setAlpha(110);
+    p.setPen(QPen(g, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
     const QString latin = ProductName + QStringLiteral(" ") + Version;
     QFont lf = latinFont(12, true, true);
-    drawText(p, QRectF(12, 0, 120, 50), latin, lf, pal::Gold, Qt::AlignLeft | Qt::AlignVCenter, Dir::Ltr);
+    drawText(p, QRectF(14, 0, 120, 50), latin, lf, pal::Gold, Qt::AlignLeft | Qt::AlignVCenter, Dir::Ltr);
     const qreal lw = textWidth(lf, latin);
     p.setPen(QPen(QColor(246, 193, 75, 120), 1));
-    p.drawLine(QPointF(12 + lw + 8.5, 14), QPointF(12 + lw + 8.5, 36));
+    p.drawLine(QPointF(14 + lw + 8.5, 14), QPointF(14 + lw + 8.5, 36));
     const QString credits = QStringLiteral("طراحی و ساخت: گروه بازی‌سازی مروانه");
-    const qreal room = 320 - (12 + lw + 18) - 12;
-    drawText(p, QRectF(320 - 12 - room, 0, room, 50), credits,
+    const qreal room = 320 - (14 + lw + 18) - 14;
+    drawText(p, QRectF(320 - 14 - room, 0, room, 50), credits,
              fitFont(persianFont(13), credits, room), pal::Text, Qt::AlignRight | Qt::AlignVCenter,
              Dir::Rtl);
     p.end();
@@ -782,7 +819,7 @@ QList<Picture> drawAllPictures(const QString &boardsDir)
     all << menu;
     for (int n = 2; n <= 5; ++n)
         all << drawLock(menu.image, n);
-    all << drawAbout() << drawBackground() << drawToolbar() << drawMsgOK() << drawMsgFinish()
+    all << drawAbout(menu.image) << drawBackground() << drawToolbar() << drawMsgOK() << drawMsgFinish()
         << drawMsgTimeUp() << drawStart() << drawUserPanel() << drawSetting();
     all << Picture{QStringLiteral("icons/morvane.png"), drawIcon(256), {}};
     return all;
@@ -844,9 +881,7 @@ bool savePicture(const Picture &pic, const QString &assetsDir, QString *error)
     QDir().mkpath(QFileInfo(path).absolutePath());
     QImageWriter w(path);
     if (path.endsWith(QStringLiteral(".jpg"))) {
-        w.setFormat("jpeg");
-        w.setQuality(90);
-        w.setOptimizedWrite(true);
+        setUpJpeg(w);
         if (!w.write(pic.image.convertToFormat(QImage::Format_RGB888))) {
             *error = path + QStringLiteral(": ") + w.errorString();
             return false;

@@ -473,6 +473,36 @@ void gardenFront(Canvas &c)
         p.drawEllipse(QPointF(tc.x(), tc.y() - 11), 1.6, 1.6);
         p.restore();
     }
+    // A low clipped box hedge along the front of the paving at the left,
+    // dark and even below its sunlit crown: the maker's address stands on it.
+    {
+        const double top = 497, right = 154;
+        QPainterPath hedge;
+        hedge.moveTo(0, kHeight);
+        hedge.lineTo(0, top + 3);
+        for (double x = 0; x < right - 1; x += 19) {
+            const double end = std::min(x + 19, right);
+            hedge.quadTo(QPointF((x + end) / 2, top - 3), QPointF(end, top + 3));
+        }
+        hedge.lineTo(right, kHeight);
+        hedge.closeSubpath();
+        QLinearGradient hg(0, top - 2, 0, kHeight);
+        hg.setColorAt(0, QColor(86, 138, 66));
+        hg.setColorAt(0.3, QColor(44, 88, 42));
+        hg.setColorAt(1, QColor(30, 64, 32));
+        p.setBrush(hg);
+        p.drawPath(hedge);
+        p.save();
+        p.setClipPath(hedge);
+        Rng leaves(2202);
+        for (int i = 0; i < 240; ++i) {
+            const double y = leaves.r(top - 3, kHeight), x = leaves.r(0, right);
+            const bool lit = y < top + 7;
+            p.setBrush(lit ? QColor(120, 170, 80, 150) : QColor(20, 48, 24, 130));
+            p.drawEllipse(QPointF(x, y), leaves.r(0.8, 1.8), leaves.r(0.6, 1.3));
+        }
+        p.restore();
+    }
     // Tulip bed at the front; the tulip in zone 5 is yellow on the changed half.
     {
         const QRectF z5 = c.zone(5);

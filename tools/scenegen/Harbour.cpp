@@ -401,6 +401,24 @@ void quay(Canvas &c, Rng &rng)
         p.setBrush(QColor(90, 80, 70, int(rng.r(15, 45))));
         p.drawEllipse(QPointF(rng.r(0, kWidth), rng.r(452, kHeight)), rng.r(0.5, 1.6), rng.r(0.5, 1.2));
     }
+    // The nearest course is long slabs of pale dressed stone, smooth and
+    // sunlit: the maker's address stands on it at the bottom left.
+    {
+        const double top = 451 + 3 * 16 + 9 * 0.6 + 0.5;
+        const QRectF course(0, top, kWidth, kHeight - top);
+        fillVertical(p, course, QColor(228, 219, 199), QColor(214, 204, 183));
+        p.setBrush(QColor(245, 240, 228));
+        p.drawRect(QRectF(0, top, kWidth, 1.2));
+        p.setPen(QPen(QColor(178, 165, 143), 1));
+        for (double x = 196; x < kWidth; x += 150)
+            p.drawLine(QPointF(x, top + 1), QPointF(x, kHeight));
+        p.setPen(Qt::NoPen);
+        Rng grain(1101);
+        for (int i = 0; i < 70; ++i) {
+            p.setBrush(QColor(150, 135, 115, int(grain.r(12, 30))));
+            p.drawEllipse(QPointF(grain.r(0, kWidth), grain.r(top + 3, kHeight)), grain.r(0.5, 1.3), grain.r(0.4, 0.9));
+        }
+    }
     // Bollards, barrels, a rope coil and a child flying the kite.
     for (double bx : {120.0, 330.0}) {
         p.setBrush(QColor(40, 40, 45));
@@ -421,7 +439,7 @@ void quay(Canvas &c, Rng &rng)
     }
     // Crates of fish at the left.
     for (int i = 0; i < 2; ++i) {
-        QRectF cr(20 + i * 44, 470 + i * 14, 40, 26);
+        QRectF cr(20 + i * 44, 466 + i * 14, 40, 26);
         p.setBrush(QColor(150, 110, 65));
         p.drawRect(cr);
         p.setBrush(QColor(120, 85, 50));

@@ -572,23 +572,29 @@ void tableFront(Canvas &c)
         p.setBrush(QColor(80, 150, 60));
         p.drawEllipse(QPointF(gx + 7, gy - 3), 4, 2);
     }
-    // Cutting board with cheese and the knife (zone 14), gone on the changed half.
+    // Cutting board with cheese and the knife (zone 14), gone on the changed
+    // half. The board lies wholly above the table's front edge, where the
+    // maker's address stands on the plain wood, and the knife lies along
+    // its lower edge, in the top of its zone.
     {
         const QRectF z = c.zone(14);
-        QRectF board(60, z.top() - 6, 118, kHeight - z.top() + 10);
+        const double ky = z.top() + 5.5;
+        QRectF board(60, z.top() - 29, 118, 40);
+        p.setBrush(QColor(60, 35, 18, 70));
+        p.drawRoundedRect(board.translated(1.5, 2), 6, 6);
         QLinearGradient bg(board.topLeft(), board.bottomLeft());
         bg.setColorAt(0, QColor(225, 180, 120));
-        bg.setColorAt(1, QColor(190, 140, 85));
+        bg.setColorAt(1, QColor(195, 145, 90));
         p.setBrush(bg);
         p.drawRoundedRect(board, 6, 6);
         p.setBrush(QColor(170, 120, 70));
-        p.drawEllipse(QPointF(70, z.top() + 2), 3, 3);
+        p.drawEllipse(QPointF(70, board.top() + 8), 3, 3);
         p.setBrush(QColor(250, 220, 110));
         QPolygonF wedge;
-        wedge << QPointF(72, z.top() + 10) << QPointF(104, z.top() + 4) << QPointF(104, z.top() + 18) << QPointF(74, z.top() + 24);
+        wedge << QPointF(80, board.top() + 9) << QPointF(112, board.top() + 4) << QPointF(112, board.top() + 17)
+              << QPointF(82, board.top() + 22);
         p.drawPolygon(wedge);
         if (!c.changed) {
-            const double ky = z.center().y() + 1;
             QPainterPath blade;
             blade.moveTo(z.left() + 4, ky + 2);
             blade.quadTo(z.left() + 10, ky - 5, z.left() + 44, ky - 4);

@@ -8,6 +8,7 @@
 #include <QRadialGradient>
 #include <cmath>
 #include <algorithm>
+#include <iterator>
 
 namespace scene {
 
@@ -421,7 +422,47 @@ void onTheSand(Canvas &c)
         const QRectF z = c.zone(1);
         starfish(p, z.center(), std::min(z.width(), z.height() * 1.25) / 2 - 1, c.changed ? QColor(140, 70, 200) : QColor(245, 120, 40));
     }
-    starfish(p, QPointF(60, 500), 9, QColor(230, 70, 70));
+    // A flat ledge of dark rock in the near left corner, a red starfish on its
+    // crown: the maker's address stands on its even face.
+    {
+        // Its crown, through these points, then down to the sand.
+        const QPointF crown[] = {{-4, 499}, {18, 494}, {44, 496.5}, {72, 492.5}, {102, 496}, {128, 493.5},
+                                 {152, 498}, {168, 506}, {176, 519}, {179, kHeight + 2}};
+        QPainterPath ledge;
+        ledge.moveTo(-4, kHeight + 2);
+        ledge.lineTo(crown[0]);
+        for (size_t i = 1; i + 1 < std::size(crown); ++i)
+            ledge.quadTo(crown[i], (crown[i] + crown[i + 1]) / 2);
+        ledge.lineTo(crown[std::size(crown) - 1]);
+        ledge.closeSubpath();
+        // Its shadow on the sand at its right foot.
+        p.setBrush(QColor(90, 80, 60, 60));
+        p.drawEllipse(QRectF(162, 510, 26, 24));
+        QLinearGradient lg(0, 492, 0, kHeight);
+        lg.setColorAt(0, QColor(116, 112, 126));
+        lg.setColorAt(0.22, QColor(70, 66, 82));
+        lg.setColorAt(1, QColor(46, 43, 56));
+        p.setBrush(lg);
+        p.drawPath(ledge);
+        p.save();
+        p.setClipPath(ledge);
+        Rng grain(5505);
+        for (int i = 0; i < 110; ++i) {
+            const double y = grain.r(494, kHeight), x = grain.r(0, 178);
+            // Light catches the crown; lower down the face is pitted.
+            p.setBrush(y < 501 ? QColor(150, 146, 160, 110) : QColor(30, 28, 38, int(grain.r(40, 90))));
+            p.drawEllipse(QPointF(x, y), grain.r(0.6, 1.8), grain.r(0.5, 1.1));
+        }
+        p.restore();
+        // Barnacles on the crown.
+        for (const QPointF &b : {QPointF(96, 497.5), QPointF(101, 498.5), QPointF(138, 497)}) {
+            p.setBrush(QColor(215, 210, 195));
+            p.drawEllipse(b, 1.8, 1.3);
+            p.setBrush(QColor(90, 85, 95));
+            p.drawEllipse(b, 0.6, 0.5);
+        }
+    }
+    starfish(p, QPointF(58, 491), 9, QColor(230, 70, 70));
     // Crab on the sand (zone 5): gone on the changed half.
     if (!c.changed)
         crab(p, c.zone(5).adjusted(1, 1, -1, -1));

@@ -1,5 +1,6 @@
 #include "windows/shell/FrmSetting.h"
 
+#include "platform/DialogPlacement.h"
 #include "platform/Platform.h"
 #include "core/shell/Assets.h"
 #include "ui/PictureBox.h"
@@ -24,6 +25,7 @@ FrmSetting::FrmSetting(GameContext &context, QWidget *owner)
     setObjectName(QStringLiteral("FrmSetting"));
     setWindowTitle(QStringLiteral("Setting"));
     setModal(true);
+    platform::centreOnOwner(this);
     // Client area 4695 x 2940 twips; the frame cannot be resized. It shrinks
     // only on a screen too small for it.
     const twips::ScaleScope scale(windowScale(QSize(4695, 2940) / twips::kPerPixel));
