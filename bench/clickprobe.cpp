@@ -10,6 +10,7 @@
 // Prints one line: "clicks=N paint_median_ms=.. paint_max_ms=.. flush_median_ms=.. flush_max_ms=.."
 
 #include "BoardControls.h"
+#include "RoundSteps.h"
 #include "probegame.h"
 
 #include "windows/levels/LevelBoard.h"
@@ -79,7 +80,7 @@ int main(int argc, char *argv[])
             return 2;
         QTest::qWait(300);
         QWindow *window = board.windowHandle();
-        for (int zone : board.data().zonesInPlay()) {
+        for (int zone : zonesInPlay(board.data())) {
             OutlineShape *outline = zoneOutline(board, zone);
             QPoint centre;
             for (const boards::Zone &z : board.data().zones)

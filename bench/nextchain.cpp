@@ -12,6 +12,7 @@
 // Prints one line: "open_ms=a,b,c,d,e hwm_kb=N rss_kb=M"
 
 #include "BoardControls.h"
+#include "RoundSteps.h"
 #include "probegame.h"
 
 #include "windows/levels/LevelBoard.h"
@@ -103,7 +104,7 @@ private:
             return;
         }
         timerMain(*board)->stop();
-        for (int zone : board->data().zonesInPlay()) {
+        for (int zone : zonesInPlay(board->data())) {
             if (!picMain(*board)->isEnabled())
                 break;
             for (const boards::Zone &z : board->data().zones)

@@ -286,12 +286,6 @@ RealServices::RealServices(const QString &version) : m_parts(std::make_unique<Pa
     install(s);
 }
 
-MessageBoxes &desktopMessageBoxes()
-{
-    static QtMessageBoxes messages;
-    return messages;
-}
-
 RealServices::~RealServices()
 {
     // Nothing may reach the implementations once they are gone.

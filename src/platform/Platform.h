@@ -89,11 +89,6 @@ public:
     virtual bool askYesNo(QWidget *owner, const QString &text) = 0;     // question icon, Yes/No; true on Yes
 };
 
-// The real message boxes, modal above their owner and centred on it, frame
-// included (DialogPlacement.h). Their texts are laid out left to right, as
-// the game's labels lay them out.
-MessageBoxes &desktopMessageBoxes();
-
 struct Services {
     LinkOpener *links = nullptr;
     SoundPlayer *sounds = nullptr;

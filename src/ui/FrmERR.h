@@ -16,7 +16,6 @@ public:
     // itself.
     static void flash();
 
-    QTimer *timer1() const { return m_timer1; }
     // Timer1's handler: unloads the window.
     void endFlash();
 

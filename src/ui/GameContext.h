@@ -38,7 +38,6 @@ public:
     // PicBG: the background tile laid over as much of its 2000 x 2000 as
     // the screen shows.
     QPixmap background() const;
-    bool backgroundBuilt() const { return !m_background.isNull(); }
     // The tile, to paint the built-in background without building PicBG.
     const QPixmap &backgroundTile() const;
     QPixmap toolbar() const;

@@ -15,7 +15,6 @@ public:
     OutlineShape(QWidget *parent, QRect twipsRect, QColor colour, Form form, Border border,
                  int borderWidthPixels = 2);
 
-    QRect outlineRectPixels() const { return m_rect; } // in the parent's coordinates
     QColor colour() const { return m_colour; }
     Form form() const { return m_form; }
     Border border() const { return m_border; }

@@ -12,7 +12,7 @@ QPixmap BackgroundPictures::picture(const QString &path)
     QFile file(path);
     if (path.isEmpty() || !platform::openRegularFile(file)) {
         // No picture to keep: the built-in background shows from now on.
-        *this = BackgroundPictures{m_decodes};
+        *this = BackgroundPictures{};
         return {};
     }
     const QDateTime modified = file.fileTime(QFileDevice::FileModificationTime);
@@ -23,7 +23,6 @@ QPixmap BackgroundPictures::picture(const QString &path)
     // One picture at a time: the one the player chose last.
     m_picture = QPixmap();
     m_picture = decodePicture(file);
-    ++m_decodes;
     m_path = path;
     m_modified = modified;
     m_size = size;

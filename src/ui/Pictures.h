@@ -18,12 +18,9 @@ class QIODevice;
 // Held by the game's context, so it goes before the application does.
 class BackgroundPictures {
 public:
-    explicit BackgroundPictures(int decodes = 0) : m_decodes(decodes) {}
     // The picture at `path` as decodePicture() holds it; null when the path
     // is empty or the file does not load as a picture.
     QPixmap picture(const QString &path);
-    // How many times a file was decoded (each read of a changed file counts).
-    int decodeCount() const { return m_decodes; }
 
 private:
     QString m_path;
@@ -32,7 +29,6 @@ private:
     QSize m_screen;
     QPixmap m_picture;
     bool m_known = false;
-    int m_decodes = 0;
 };
 
 // Loads a picture file as decodePicture() holds it, read as

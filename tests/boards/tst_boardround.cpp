@@ -21,20 +21,24 @@ namespace {
 
 using Mode = boards::Mode;
 using Outcome = BoardRound::Outcome;
-using Message = BoardRound::Message;
+using Phase = BoardRound::Phase;
 
 const QString kVersion = QStringLiteral("5");
 
-QPoint zoneCentre(const boards::BoardTable &data, int n)
+const char *modeName(Mode m) { return m == Mode::Level ? "level" : "speed"; }
+
+// TimerCheckComplete, found by its name.
+QTimer *checkTimer(const BoardRound &r)
 {
-    for (const boards::Zone &z : data.zones)
-        if (z.number == n)
-            return twips::naturalPixels(z.hotSpot).center();
-    qFatal("no zone %d", n);
-    return {};
+    return r.findChild<QTimer *>(QStringLiteral("TimerCheckComplete"));
 }
 
-const char *modeName(Mode m) { return m == Mode::Level ? "level" : "speed"; }
+// Whether a click at the centre of a zone would find it now.
+bool findable(const BoardRound &r, int zone)
+{
+    const QPoint p = zoneCentre(r.data(), zone);
+    return r.classify(p, p).outcome == Outcome::Find;
+}
 
 // A program folder of its own with the round's two data files, and a round
 // whose sounds and signals are written down as they come.
@@ -44,6 +48,7 @@ struct Fixture {
     BestTimes bestTimes{dir.path(), kVersion};
     QList<int> sounds;
     QStringList events;
+    QList<int> found; // every zone found, in order
 
     QString progressPath() const { return datafiles::progressFilePath(dir.path(), kVersion); }
     QString speedPath() const { return datafiles::speedFilePath(dir.path(), kVersion); }
@@ -63,14 +68,13 @@ struct Fixture {
         QObject::connect(&r, &BoardRound::soundRequested,
                          [this](platform::Sound s) { sounds << int(s); });
         QObject::connect(&r, &BoardRound::flashRequested, [this] { events << "flash"; });
-        QObject::connect(&r, &BoardRound::zoneFound,
-                         [this](int n) { events << QStringLiteral("found %1").arg(n); });
-        QObject::connect(&r, &BoardRound::messageShownChanged, [this](Message m) {
-            events << QStringLiteral("message %1").arg(int(m));
+        QObject::connect(&r, &BoardRound::zoneFound, [this](int n) {
+            events << QStringLiteral("found %1").arg(n);
+            found << n;
         });
-        QObject::connect(&r, &BoardRound::nextEnabledChanged,
-                         [this](bool on) { events << (on ? "next on" : "next off"); });
-        QObject::connect(&r, &BoardRound::backMovedToTimeUpPlace, [this] { events << "back moved"; });
+        QObject::connect(&r, &BoardRound::phaseChanged, [this](Phase p) {
+            events << QStringLiteral("phase %1").arg(int(p));
+        });
     }
 
     std::unique_ptr<BoardRound> round(Mode mode, int number)
@@ -217,7 +221,7 @@ void TstBoardRound::fixedPlaces()
     auto r = fx.round(Mode(mode), number);
     r->setSecondsLeft(90);
     QCOMPARE(int(r->classify(pixel, pixel).outcome), outcome);
-    const BoardRound::Click c = r->click(pixel);
+    const BoardRound::Click c = r->click(pixel, pixel);
     QCOMPARE(int(c.outcome), outcome);
     if (Outcome(outcome) == Outcome::Wrong) {
         QCOMPARE(fx.sounds, QList<int>{102});
@@ -249,21 +253,21 @@ void TstBoardRound::everyZoneInPlayIsAFindOnce()
     Fixture fx;
     auto r = fx.round(Mode(mode), number);
     r->setSecondsLeft(500);
-    const std::vector<int> zones = r->data().zonesInPlay();
+    const std::vector<int> zones = zonesInPlay(r->data());
     QCOMPARE(int(zones.size()), r->data().count + (number == 5 ? 1 : 0));
     int left = r->data().count;
     for (int n : zones) {
         const QPoint p = zoneCentre(r->data(), n);
-        QVERIFY(!r->isFound(n));
-        const BoardRound::Click c = r->click(p);
+        QVERIFY(!fx.found.contains(n));
+        const BoardRound::Click c = r->click(p, p);
         QCOMPARE(int(c.outcome), int(Outcome::Find));
         QCOMPARE(c.zone, n);
-        QVERIFY(r->isFound(n));
-        QVERIFY(!r->zoneEnabled(n));
+        QCOMPARE(fx.found.count(n), 1);
+        QVERIFY(!findable(*r, n));
         QCOMPARE(r->differencesLeft(), --left);
 
         const bool overLeftHalf = Mode(mode) == Mode::Speed && number == 5 && n == 0;
-        const BoardRound::Click again = r->click(p);
+        const BoardRound::Click again = r->click(p, p);
         QCOMPARE(int(again.outcome), int(overLeftHalf ? Outcome::Nothing : Outcome::Wrong));
         QCOMPARE(r->differencesLeft(), left);
     }
@@ -301,7 +305,7 @@ void TstBoardRound::boardFiveZonesThatDoNothing()
     Fixture fx;
     auto r = fx.round(Mode(mode), 5);
     const QPoint p = zone < 0 ? QPoint(720, 282) : zoneCentre(r->data(), zone);
-    QCOMPARE(int(r->click(p).outcome), outcome);
+    QCOMPARE(int(r->click(p, p).outcome), outcome);
     QCOMPARE(r->differencesLeft(), Outcome(outcome) == Outcome::Find ? 13 : 14);
 }
 
@@ -357,15 +361,15 @@ void TstBoardRound::stoppedPictureTakesNoClick()
     fx.leave(*r, left);
     r->setSecondsLeft(seconds);
     r->checkComplete();
-    QVERIFY(!r->pictureEnabled());
+    QVERIFY(!BoardRound::picturePlays(r->phase()));
     const int secondsAfter = r->secondsLeft();
     const int sounds = fx.sounds.size();
-    const int unfound = r->data().zonesInPlay().back();
-    QVERIFY(!r->isFound(unfound));
+    const int unfound = zonesInPlay(r->data()).back();
+    QVERIFY(!fx.found.contains(unfound));
     for (QPoint p : {zoneCentre(r->data(), unfound), QPoint(500, 265), QPoint(10, 10)}) {
-        QCOMPARE(int(r->click(p).outcome), int(Outcome::Nothing));
+        QCOMPARE(int(r->click(p, p).outcome), int(Outcome::Nothing));
     }
-    QVERIFY(!r->isFound(unfound));
+    QVERIFY(!fx.found.contains(unfound));
     QCOMPARE(fx.sounds.size(), sounds);
     QCOMPARE(r->secondsLeft(), secondsAfter);
     QCOMPARE(r->differencesLeft(), left);
@@ -400,7 +404,7 @@ void TstBoardRound::wrongClickLeavesTheShownTime()
     // timers see the new time.
     int secondsAtFlash = 0;
     connect(r.get(), &BoardRound::flashRequested, [&] { secondsAtFlash = r->secondsLeft(); });
-    QCOMPARE(int(r->click(QPoint(700, 5)).outcome), int(Outcome::Wrong));
+    QCOMPARE(int(r->click(QPoint(700, 5), QPoint(700, 5)).outcome), int(Outcome::Wrong));
     QCOMPARE(r->secondsLeft(), secondsAfter);
     QCOMPARE(r->shownTime(), shown);
     QVERIFY(shownSignals.isEmpty());
@@ -511,13 +515,14 @@ void TstBoardRound::penaltyRunsTheTimeOut()
     r->checkComplete();
     QCOMPARE(r->secondsLeft(), 0);
     QCOMPARE(r->shownTime(), shown);
-    QCOMPARE(r->message(), Message::TimeUp);
-    QVERIFY(r->messageShown());
-    QVERIFY(!r->pictureEnabled());
+    // The time-up phase: its message shown, the picture stopped; the window
+    // disables ImgNext and moves ImagBack for it.
+    QCOMPARE(r->phase(), Phase::TimeUp);
+    QVERIFY(BoardRound::showsMessage(r->phase()));
+    QVERIFY(!BoardRound::picturePlays(r->phase()));
     QVERIFY(!r->clock()->isActive());
-    QVERIFY(!r->checkTimer()->isActive());
-    QCOMPARE(r->nextEnabled(), false);
-    QVERIFY(r->backAtTimeUpPlace());
+    QVERIFY(!checkTimer(*r)->isActive());
+    QCOMPARE(fx.events.filter("phase"), QStringList{QStringLiteral("phase %1").arg(int(Phase::TimeUp))});
     QCOMPARE(fx.sounds, QList<int>{102}); // no sound at time-up
     if (Mode(mode) == Mode::Level) {
         QCOMPARE(fx.progress("t"), QStringLiteral("3240"));
@@ -538,23 +543,23 @@ void TstBoardRound::levelCompletion_data()
     QTest::addColumn<int>("left");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("reached"); // empty: no progress file
-    QTest::addColumn<int>("message");
+    QTest::addColumn<int>("phase");
     QTest::addColumn<QList<int>>("sounds");
     QTest::addColumn<QString>("storedT"); // what the file holds afterwards
     QTest::addColumn<QString>("storedL");
     const QList<int> none;
     const QList<int> end{103};
-    QTest::newRow("playing") << 2 << 3 << 100 << "1" << int(Message::None) << none << "1800" << "1";
-    QTest::newRow("first solve of board 1") << 1 << 0 << 300 << "0" << int(Message::Solved) << end << "1800" << "1";
-    QTest::newRow("first solve of board 4") << 4 << 0 << 65 << "3" << int(Message::Solved) << end << "390" << "4";
-    QTest::newRow("first solve of board 5") << 5 << 0 << 300 << "4" << int(Message::Finished) << end << "1800" << "5";
-    QTest::newRow("replayed board writes nothing") << 2 << 0 << 200 << "4" << int(Message::Solved) << end << "1800" << "4";
-    QTest::newRow("unreadable level reached counts as 0") << 1 << 0 << 100 << "x" << int(Message::Solved) << end << "600" << "1";
-    QTest::newRow("file gone: created anew") << 3 << 0 << 100 << "" << int(Message::Solved) << end << "600" << "1";
-    QTest::newRow("time up") << 3 << 4 << 0 << "2" << int(Message::TimeUp) << none << "3240" << "0";
-    QTest::newRow("time up below zero") << 1 << 7 << -5 << "0" << int(Message::TimeUp) << none << "3240" << "0";
-    QTest::newRow("solved and time up: time-up wins") << 3 << 0 << 0 << "2" << int(Message::TimeUp) << end << "3240" << "0";
-    QTest::newRow("board 5 solved below zero") << 5 << 0 << -5 << "4" << int(Message::TimeUp) << end << "3240" << "0";
+    QTest::newRow("playing") << 2 << 3 << 100 << "1" << int(Phase::Playing) << none << "1800" << "1";
+    QTest::newRow("first solve of board 1") << 1 << 0 << 300 << "0" << int(Phase::Solved) << end << "1800" << "1";
+    QTest::newRow("first solve of board 4") << 4 << 0 << 65 << "3" << int(Phase::Solved) << end << "390" << "4";
+    QTest::newRow("first solve of board 5") << 5 << 0 << 300 << "4" << int(Phase::Finished) << end << "1800" << "5";
+    QTest::newRow("replayed board writes nothing") << 2 << 0 << 200 << "4" << int(Phase::Solved) << end << "1800" << "4";
+    QTest::newRow("unreadable level reached counts as 0") << 1 << 0 << 100 << "x" << int(Phase::Solved) << end << "600" << "1";
+    QTest::newRow("file gone: created anew") << 3 << 0 << 100 << "" << int(Phase::Solved) << end << "600" << "1";
+    QTest::newRow("time up") << 3 << 4 << 0 << "2" << int(Phase::TimeUp) << none << "3240" << "0";
+    QTest::newRow("time up below zero") << 1 << 7 << -5 << "0" << int(Phase::TimeUp) << none << "3240" << "0";
+    QTest::newRow("solved and time up: time-up wins") << 3 << 0 << 0 << "2" << int(Phase::TimeUp) << end << "3240" << "0";
+    QTest::newRow("board 5 solved below zero") << 5 << 0 << -5 << "4" << int(Phase::TimeUp) << end << "3240" << "0";
 }
 
 void TstBoardRound::levelCompletion()
@@ -563,7 +568,7 @@ void TstBoardRound::levelCompletion()
     QFETCH(int, left);
     QFETCH(int, seconds);
     QFETCH(QString, reached);
-    QFETCH(int, message);
+    QFETCH(int, phase);
     QFETCH(QList<int>, sounds);
     QFETCH(QString, storedT);
     QFETCH(QString, storedL);
@@ -577,24 +582,26 @@ void TstBoardRound::levelCompletion()
     const QString shown = r.shownTime();
     r.checkComplete();
 
-    QCOMPARE(int(r.message()), message);
+    QCOMPARE(int(r.phase()), phase);
     QCOMPARE(fx.sounds, sounds);
     QCOMPARE(fx.progress("t"), storedT);
     QCOMPARE(fx.progress("l"), storedL);
     QCOMPARE(r.shownTime(), shown);
-    const bool stopped = Message(message) != Message::None;
+    const bool stopped = Phase(phase) != Phase::Playing;
     QCOMPARE(r.clock()->isActive(), !stopped);
-    QCOMPARE(r.checkTimer()->isActive(), !stopped);
-    QCOMPARE(r.pictureEnabled(), !stopped);
-    QCOMPARE(r.messageShown(), stopped);
-    const bool timeUp = Message(message) == Message::TimeUp;
+    QCOMPARE(checkTimer(r)->isActive(), !stopped);
+    QCOMPARE(BoardRound::picturePlays(r.phase()), !stopped);
+    QCOMPARE(BoardRound::showsMessage(r.phase()), stopped);
+    const bool timeUp = Phase(phase) == Phase::TimeUp;
     QCOMPARE(r.secondsLeft(), timeUp ? 0 : seconds);
-    QCOMPARE(r.backAtTimeUpPlace(), timeUp);
-    QCOMPARE(r.nextEnabled(), number < 5 && !timeUp);
-    if (timeUp && left == 0) // the solved message first, then the time-up one
-        QCOMPARE(fx.events.filter("message"),
-                 (QStringList{QStringLiteral("message %1").arg(int(number < 5 ? Message::Solved : Message::Finished)),
-                              QStringLiteral("message %1").arg(int(Message::TimeUp))}));
+    // The phases the board went through: a solved board shows its message
+    // first, and a time-up in the same tick replaces it.
+    QStringList phases;
+    if (left == 0)
+        phases << QStringLiteral("phase %1").arg(int(number < 5 ? Phase::Solved : Phase::Finished));
+    if (timeUp)
+        phases << QStringLiteral("phase %1").arg(int(Phase::TimeUp));
+    QCOMPARE(fx.events.filter("phase"), phases);
 }
 
 void TstBoardRound::levelCloseHandler_data()
@@ -620,18 +627,18 @@ void TstBoardRound::levelCloseHandler()
         fx.setProgress("3240", reached);
     LevelRound r(2, fx.progressFile);
     int closedSignals = 0;
-    connect(&r, &BoardRound::closed, [&] { ++closedSignals; });
+    connect(&r, &BoardRound::phaseChanged, [&](Phase p) { closedSignals += p == Phase::Closed; });
     r.setSecondsLeft(seconds);
     r.close();
     r.setSecondsLeft(77);
     r.close(); // once only
     QCOMPARE(closedSignals, 1);
-    QVERIFY(r.isClosed());
+    QCOMPARE(r.phase(), Phase::Closed);
     QVERIFY(!r.clock()->isActive());
-    QVERIFY(!r.checkTimer()->isActive());
+    QVERIFY(!checkTimer(r)->isActive());
     QCOMPARE(fx.progress("t"), storedT);
     QCOMPARE(fx.progress("l"), storedL);
-    QCOMPARE(int(r.click(QPoint(700, 5)).outcome), int(Outcome::Nothing));
+    QCOMPARE(int(r.click(QPoint(700, 5), QPoint(700, 5)).outcome), int(Outcome::Nothing));
 }
 
 // A solved speed board 1 to 4 hands its two texts on, unchanged, and ends
@@ -660,16 +667,17 @@ void TstBoardRound::speedHandOver()
     bool stoppedAtHandOver = false;
     connect(&r, &SpeedRound::handOver, [&](int t, const QString &s) {
         handed << QString::number(t) << s;
-        stoppedAtHandOver = !r.clock()->isActive() && !r.checkTimer()->isActive()
-            && !r.pictureEnabled() && fx.sounds == QList<int>{103};
+        stoppedAtHandOver = !r.clock()->isActive() && !checkTimer(r)->isActive()
+            && r.phase() == Phase::HandedOver && fx.sounds == QList<int>{103};
         r.close(); // the next board was played and closed; this one closes
     });
     r.checkComplete();
     QCOMPARE(handed, (QStringList{QString::number(seconds), shown}));
     QVERIFY(stoppedAtHandOver);
     QCOMPARE(r.secondsLeft(), seconds);
-    QCOMPARE(r.message(), Message::None);
-    QVERIFY(!r.messageShown());
+    // Stopped without a message, then closed by the receiver.
+    QCOMPARE(fx.events.filter("phase"), (QStringList{QStringLiteral("phase %1").arg(int(Phase::HandedOver)),
+                                                     QStringLiteral("phase %1").arg(int(Phase::Closed))}));
     QVERIFY(!QFileInfo::exists(fx.speedPath()));
     QVERIFY(!QFileInfo::exists(fx.progressPath()));
 }
@@ -681,17 +689,17 @@ void TstBoardRound::speedEndOfRun_data()
     QTest::addColumn<bool>("record");
     QTest::addColumn<QString>("storedT");
     QTest::addColumn<QString>("storedB");
-    QTest::addColumn<int>("message");
-    QTest::newRow("record") << 37 << "30" << true << "37" << "37" << int(Message::Finished);
-    QTest::newRow("equal best is no record") << 37 << "37" << false << "37" << "37" << int(Message::Finished);
-    QTest::newRow("slower run keeps the best") << 12 << "30" << false << "12" << "30" << int(Message::Finished);
-    QTest::newRow("initial best 0") << 1 << "0" << true << "1" << "1" << int(Message::Finished);
-    QTest::newRow("no file: a record") << 20 << "" << true << "20" << "20" << int(Message::Finished);
-    QTest::newRow("broken best: a record") << 20 << "x1" << true << "20" << "20" << int(Message::Finished);
+    QTest::addColumn<int>("phase");
+    QTest::newRow("record") << 37 << "30" << true << "37" << "37" << int(Phase::Finished);
+    QTest::newRow("equal best is no record") << 37 << "37" << false << "37" << "37" << int(Phase::Finished);
+    QTest::newRow("slower run keeps the best") << 12 << "30" << false << "12" << "30" << int(Phase::Finished);
+    QTest::newRow("initial best 0") << 1 << "0" << true << "1" << "1" << int(Phase::Finished);
+    QTest::newRow("no file: a record") << 20 << "" << true << "20" << "20" << int(Phase::Finished);
+    QTest::newRow("broken best: a record") << 20 << "x1" << true << "20" << "20" << int(Phase::Finished);
     QTest::newRow("finished below zero, then time-up")
-        << -3 << "10" << false << "-3" << "10" << int(Message::TimeUp);
+        << -3 << "10" << false << "-3" << "10" << int(Phase::TimeUp);
     QTest::newRow("finished at zero over no best, then time-up")
-        << 0 << "" << true << "0" << "0" << int(Message::TimeUp);
+        << 0 << "" << true << "0" << "0" << int(Phase::TimeUp);
 }
 
 void TstBoardRound::speedEndOfRun()
@@ -701,7 +709,7 @@ void TstBoardRound::speedEndOfRun()
     QFETCH(bool, record);
     QFETCH(QString, storedT);
     QFETCH(QString, storedB);
-    QFETCH(int, message);
+    QFETCH(int, phase);
     Fixture fx;
     if (!best.isEmpty())
         fx.setBest("50", best);
@@ -716,14 +724,14 @@ void TstBoardRound::speedEndOfRun()
     QCOMPARE(records, record ? 1 : 0);
     QCOMPARE(fx.best("t"), storedT);
     QCOMPARE(fx.best("b"), storedB);
-    QCOMPARE(int(r.message()), message);
+    QCOMPARE(int(r.phase()), phase);
     QCOMPARE(fx.sounds, QList<int>{103});
-    QCOMPARE(fx.events.first(), QStringLiteral("message %1").arg(int(Message::Finished)));
+    QCOMPARE(fx.events.first(), QStringLiteral("phase %1").arg(int(Phase::Finished)));
     QVERIFY(!r.clock()->isActive());
-    QVERIFY(!r.checkTimer()->isActive());
-    QVERIFY(!r.pictureEnabled());
-    QVERIFY(!r.isClosed()); // board 5 stays open
-    QCOMPARE(r.backAtTimeUpPlace(), Message(message) == Message::TimeUp);
+    QVERIFY(!checkTimer(r)->isActive());
+    QVERIFY(!BoardRound::picturePlays(r.phase()));
+    QVERIFY(r.phase() != Phase::Closed); // board 5 stays open
+    QCOMPARE(fx.events.filter("phase").size(), Phase(phase) == Phase::TimeUp ? 2 : 1);
     QVERIFY(!QFileInfo::exists(fx.progressPath()));
 }
 
@@ -734,17 +742,17 @@ void TstBoardRound::roundStartsPlaying()
     QCOMPARE(r.clock()->objectName(), QStringLiteral("TimerMain"));
     QCOMPARE(r.clock()->interval(), 1000);
     QVERIFY(r.clock()->isActive());
-    QCOMPARE(r.checkTimer()->objectName(), QStringLiteral("TimerCheckComplete"));
-    QCOMPARE(r.checkTimer()->interval(), 10);
-    QVERIFY(r.checkTimer()->isActive());
-    QVERIFY(r.pictureEnabled());
-    QVERIFY(!r.messageShown());
-    QVERIFY(r.nextEnabled());
+    QCOMPARE(checkTimer(r)->objectName(), QStringLiteral("TimerCheckComplete"));
+    QCOMPARE(checkTimer(r)->interval(), 10);
+    QVERIFY(checkTimer(r)->isActive());
+    QCOMPARE(r.phase(), Phase::Playing);
+    QVERIFY(BoardRound::picturePlays(r.phase()));
+    QVERIFY(!BoardRound::showsMessage(r.phase()));
     QCOMPARE(r.differencesLeft(), 13);
     QCOMPARE(r.shownTime(), QStringLiteral("0"));
     // Board 4's zone 5 lies below the picture and never plays; zone 1 does.
-    QVERIFY(!r.zoneEnabled(5) && !r.zoneVisible(5));
-    QVERIFY(r.zoneEnabled(1) && r.zoneVisible(1));
+    QVERIFY(!findable(r, 5));
+    QVERIFY(findable(r, 1));
     // Each number is signalled as it changes, and only then.
     QList<int> seconds, left;
     QStringList shown;

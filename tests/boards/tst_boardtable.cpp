@@ -1,3 +1,5 @@
+#include "RoundSteps.h"
+
 #include <QtTest>
 
 #include "core/boards/BoardTable.h"
@@ -53,7 +55,7 @@ private slots:
         QFETCH(int, count);
         const auto &b = boards::table(mode, number);
         QCOMPARE(b.number, number);
-        QCOMPARE(b.zonesInPlay(), inPlay);
+        QCOMPARE(::zonesInPlay(b), inPlay);
         QCOMPARE(b.count, count);
         if (number < 5)
             QCOMPARE(int(inPlay.size()), count);

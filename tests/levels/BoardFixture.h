@@ -14,6 +14,7 @@
 #include "ui/GameContext.h"
 #include "core/shell/Twips.h"
 
+#include "BoardClicks.h"
 #include "BoardControls.h"
 #include "TestFiles.h"
 
@@ -54,16 +55,6 @@ struct BoardFixture {
     static QByteArray progressBytes() { return fileBytes(gameProgress().path()); }
     static QByteArray speedBytes() { return fileBytes(gameBestTimes().path()); }
 };
-
-// Centre pixel of a zone's hot-spot in picture pixels.
-inline QPoint zoneCentre(const boards::BoardTable &data, int n)
-{
-    for (const boards::Zone &z : data.zones)
-        if (z.number == n)
-            return twips::naturalPixels(z.hotSpot).center();
-    qFatal("no zone %d", n);
-    return {};
-}
 
 // Where the mouse must press on picMain to hit zone n: the picture lies
 // inside the box's one-pixel frame.
@@ -123,7 +114,7 @@ inline Outcome observe(Board &b, platform::RecordingServices &rec, const std::fu
 inline void findZones(Board &b, const std::vector<int> &zones)
 {
     for (int n : zones)
-        b.clickPicture(zoneCentre(b.data(), n));
+        clickPicture(b, zoneCentre(b.data(), n));
 }
 
 // The board that is being shown modally right now.

@@ -38,11 +38,11 @@ QStringList tree(const QString &folder)
 void solve(Board &b)
 {
     timerMain(b)->stop();
-    for (int n : b.data().zonesInPlay())
+    for (int n : zonesInPlay(b.data()))
         if (codec::leadingInt(lblBaghi(b)->text()) > 0)
             findZones(b, {n});
     QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
-    b.checkComplete();
+    b.round().checkComplete();
 }
 
 } // namespace
@@ -173,8 +173,8 @@ void TstFaultsBoards::folderThatCannotBeWritten()
             board2Timer = lblTimer(*b2)->text();
             timerMain(*b2)->stop();
             b2->round().setSecondsLeft(1);
-            b2->tickClock();
-            b2->checkComplete();
+            b2->round().tick();
+            b2->round().checkComplete();
             timedOut = picMsg(*b2)->isVisibleTo(b2)
                 && picMsg(*b2)->picture().toImage() == menu.context().msgTimeUp().toImage();
             picMsg(*b2)->clickAt(centreOf(imagBack(*b2)));
@@ -189,7 +189,7 @@ void TstFaultsBoards::folderThatCannotBeWritten()
     {
         LevelBoard b3(menu.context(), 3, &menu);
         timerMain(b3)->stop();
-        b3.tickClock();
+        b3.round().tick();
         picToolbar(b3)->clickAt(centreOf(imgBack(b3)));
         QVERIFY(b3.isClosed());
     }

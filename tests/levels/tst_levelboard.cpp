@@ -109,12 +109,15 @@ void TstLevelBoard::layout()
     for (QPoint beside : {QPoint(631, 376), QPoint(632, 375), QPoint(673, 416), QPoint(672, 417)})
         QVERIFY(b.round().targetAt(beside) != zone1);
     QVERIFY(zoneOutline(b, 4)->isHidden());
-    QCOMPARE(zoneOutline(b, 4)->outlineRectPixels(), twips::toPixels(QRect(13150, 3320, 435, 315)).translated(1, 1));
-    QVERIFY(!b.round().zoneVisible(6) && !b.round().zoneEnabled(6));
+    QCOMPARE(drawnOutline(*zoneOutline(b, 4)), twips::toPixels(QRect(13150, 3320, 435, 315)).translated(1, 1));
+    // Zone 6 is out of play: it takes no click, and its outline stays hidden.
+    const QPoint z6 = zoneCentre(b.data(), 6);
+    QCOMPARE(b.round().classify(z6, z6).outcome, BoardRound::Outcome::Nothing);
+    QVERIFY(zoneOutline(b, 6)->isHidden());
     QCOMPARE(imagBack(b)->x(), twips::toPixels(1170));
     QVERIFY(timerMain(b)->isActive() && timerMain(b)->interval() == 1000);
     QVERIFY(timerCheckComplete(b)->isActive() && timerCheckComplete(b)->interval() == 10);
-    QCOMPARE(picToolbar(b)->picture().toImage(), fx.menu->picToolbar().toImage());
+    QCOMPARE(picToolbar(b)->picture().toImage(), fx.menu->context().toolbar().toImage());
 
     LevelBoard b5(fx.menu->context(), 5, fx.menu.get());
     QVERIFY(!imgNext(b5));
@@ -156,24 +159,24 @@ void TstLevelBoard::clockAndPenaltyKeepTheirQuirks()
 {
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-    b.tickClock();
+    b.round().tick();
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("539"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 8 : 59"));
 
     // A wrong click with 25 seconds left: the time drops at once, the display
     // only at the next tick.
     b.round().setSecondsLeft(25);
-    b.tickClock(); // 24, shows " 0 : 24"
+    b.round().tick(); // 24, shows " 0 : 24"
     const QPoint wrong = freeChangedPixel(b.data());
-    QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(wrong); }), Outcome::Wrong);
+    QCOMPARE(observe(b, *fx.rec, [&] { clickPicture(b, wrong); }), Outcome::Wrong);
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("14"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 0 : 24"));
-    b.tickClock();
+    b.round().tick();
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 0 : 13"));
 
     // The clock itself has no lower bound.
     b.round().setSecondsLeft(0);
-    b.tickClock();
+    b.round().tick();
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("-1"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral("-1 :-1"));
 }
@@ -182,8 +185,8 @@ void TstLevelBoard::whichClickReachesWhichControl()
 {
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
-    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
-    auto win = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickAtWindow(p); }); };
+    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { clickPicture(b, p); }); };
+    auto win = [&](QPoint p) { return observe(b, *fx.rec, [&] { clickWindow(b, p); }); };
 
     struct Case { const char *what; std::function<Outcome()> click; Outcome expected; };
     const QPoint z1 = zoneCentre(b.data(), 1);
@@ -221,12 +224,13 @@ void TstLevelBoard::whichClickReachesWhichControl()
                                                          QString::fromLatin1(outcomeName(c.expected)))));
     }
     QVERIFY(zoneOutline(b, 1)->isVisible() || zoneOutline(b, 1)->isVisibleTo(picMain(b)));
-    QVERIFY(!b.round().zoneEnabled(1));
+    // The found zone takes no click of its own any more: the picture does.
+    QCOMPARE(b.round().classify(z1, z1).outcome, BoardRound::Outcome::Wrong);
 
     // Solved: nothing on the picture acts any more, an unfound zone included.
     findZones(b, {3, 5, 7, 10, 11});
     QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
-    b.checkComplete();
+    b.round().checkComplete();
     QVERIFY(picMsg(b)->isVisible() || picMsg(b)->isVisibleTo(&b));
     QCOMPARE(pic(freeChangedPixel(b.data())), Outcome::Nothing);
     QCOMPARE(pic({100, 100}), Outcome::Nothing);
@@ -242,7 +246,7 @@ void TstLevelBoard::boardFiveZonesAndButtons()
 {
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 5, fx.menu.get());
-    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
+    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { clickPicture(b, p); }); };
     QCOMPARE(pic(zoneCentre(b.data(), 0)), Outcome::Nothing);  // no Click, behind Image1
     QCOMPARE(pic(zoneCentre(b.data(), 14)), Outcome::Nothing); // disabled, visible
     QCOMPARE(pic(zoneCentre(b.data(), 19)), Outcome::Nothing);
@@ -255,7 +259,7 @@ void TstLevelBoard::boardFiveZonesAndButtons()
     // Any 14 finds solve it; the zone left over can no longer be found.
     findZones(b, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16});
     QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
-    b.checkComplete();
+    b.round().checkComplete();
     QCOMPARE(pic(zoneCentre(b.data(), 18)), Outcome::Nothing);
     QVERIFY(zoneOutline(b, 18)->isHidden());
     QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgFinish().toImage());
@@ -270,18 +274,18 @@ void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
     QCOMPARE(lblTimer2(b1)->text(), QStringLiteral(" 5 : 0"));
 
     // Solved zone by zone; the count reaches 0 with the last one and not before.
-    const std::vector<int> inPlay = b1.data().zonesInPlay();
+    const std::vector<int> inPlay = zonesInPlay(b1.data());
     QCOMPARE(int(inPlay.size()), 7);
     for (std::size_t i = 0; i < inPlay.size(); ++i) {
-        b1.checkComplete();
+        b1.round().checkComplete();
         QVERIFY(picMsg(b1)->isHidden());
-        QCOMPARE(observe(b1, *fx.rec, [&] { b1.clickPicture(zoneCentre(b1.data(), inPlay[i])); }),
+        QCOMPARE(observe(b1, *fx.rec, [&] { clickPicture(b1, zoneCentre(b1.data(), inPlay[i])); }),
                  Outcome::Find);
         QVERIFY(zoneOutline(b1, inPlay[i])->isVisibleTo(picMain(b1)));
     }
     QCOMPARE(lblBaghi(b1)->text(), QStringLiteral("0"));
     fx.rec->playedSounds.clear();
-    b1.checkComplete();
+    b1.round().checkComplete();
     QCOMPARE(fx.rec->playedSounds, QList<int>{103});
     QVERIFY(picMsg(b1)->isVisibleTo(&b1));
     QCOMPARE(picMsg(b1)->picture().toImage(), fx.menu->context().msgOK().toImage());
@@ -310,7 +314,7 @@ void TstLevelBoard::firstSolveSavesAndNextCarriesTheTime()
         seenShown = lblTimer2(*b2)->text();
         seenCount = lblBaghi(*b2)->text();
         seenTimeInFile = BoardFixture::progressField("t");
-        for (int n : b2->data().zonesInPlay())
+        for (int n : zonesInPlay(b2->data()))
             outlinesHidden = outlinesHidden && zoneOutline(*b2, n)->isHidden();
         timerMain(*b2)->stop();
         picToolbar(*b2)->clickAt(centreOf(imgBack(*b2)));
@@ -341,7 +345,7 @@ void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
     // The completion check runs while the red flash shows: the board has
     // timed out by the time the wrong click returns.
     timerMain(b)->stop();
-    b.clickPicture(freeChangedPixel(b.data()));
+    clickPicture(b, freeChangedPixel(b.data()));
     QCOMPARE(fx.rec->playedSounds, QList<int>{102}); // no sound at time-up
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("0"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 0 : 5")); // last shown time stays
@@ -355,8 +359,8 @@ void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
 
     // Nothing on the picture acts after time-up, an unfound zone included.
-    QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(zoneCentre(b.data(), 0)); }), Outcome::Nothing);
-    QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(freeChangedPixel(b.data())); }), Outcome::Nothing);
+    QCOMPARE(observe(b, *fx.rec, [&] { clickPicture(b, zoneCentre(b.data(), 0)); }), Outcome::Nothing);
+    QCOMPARE(observe(b, *fx.rec, [&] { clickPicture(b, freeChangedPixel(b.data())); }), Outcome::Nothing);
 
     // The one drawn button lies under the disabled ImgNext and the moved
     // ImagBack: the click reaches ImagBack, which closes the board, and the
@@ -364,7 +368,7 @@ void TstLevelBoard::penaltyRunningTheTimeOutResetsProgress()
     const QByteArray before = BoardFixture::progressBytes();
     QTest::qWait(1100); // a rewrite would carry a new stamp
     QCOMPARE(picMsg(b)->controlAt(centreOf(imgNext(b))), imagBack(b));
-    b.clickAtWindow(picMsg(b)->pos() + centreOf(imgNext(b)));
+    clickWindow(b, picMsg(b)->pos() + centreOf(imgNext(b)));
     QVERIFY(b.isClosed());
     QCOMPARE(BoardFixture::progressBytes(), before);
 }
@@ -375,11 +379,11 @@ void TstLevelBoard::solvedAndTimedOutInOneTickEndsTimedOut()
     setProgress(QStringLiteral("600"), QStringLiteral("1"));
     LevelBoard b(fx.menu->context(), 2, fx.menu.get());
     timerMain(b)->stop();
-    findZones(b, b.data().zonesInPlay());
+    findZones(b, zonesInPlay(b.data()));
     QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     b.round().setSecondsLeft(0);
     fx.rec->playedSounds.clear();
-    b.checkComplete();
+    b.round().checkComplete();
     QCOMPARE(fx.rec->playedSounds, QList<int>{103}); // the solved branch ran first
     QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgTimeUp().toImage());
     QVERIFY(!imgNext(b)->isEnabled());
@@ -394,11 +398,11 @@ void TstLevelBoard::replayedBoardWritesOnlyOnClose()
     setProgress(QStringLiteral("1200"), QStringLiteral("3"));
     LevelBoard b(fx.menu->context(), 2, fx.menu.get());
     timerMain(b)->stop();
-    findZones(b, b.data().zonesInPlay());
+    findZones(b, zonesInPlay(b.data()));
     const QByteArray before = BoardFixture::progressBytes();
     QTest::qWait(1100);
     b.round().setSecondsLeft(150);
-    b.checkComplete();
+    b.round().checkComplete();
     QVERIFY(picMsg(b)->isVisibleTo(&b));
     QCOMPARE(BoardFixture::progressBytes(), before);
     picMsg(b)->clickAt(centreOf(imagBack(b)));
@@ -423,7 +427,9 @@ void TstLevelBoard::boardLeftInPlayKeepsTimeAndDropsFinds()
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("2"));
     LevelBoard again(fx.menu->context(), 3, fx.menu.get());
     QCOMPARE(lblBaghi(again)->text(), QStringLiteral("11"));
-    QVERIFY(zoneOutline(again, 0)->isHidden() && again.round().zoneEnabled(0));
+    const QPoint z0 = zoneCentre(again.data(), 0);
+    QVERIFY(zoneOutline(again, 0)->isHidden());
+    QCOMPARE(again.round().classify(z0, z0).outcome, BoardRound::Outcome::Find);
     QCOMPARE(lblTimer(again)->text(), QStringLiteral("200"));
 }
 
@@ -435,8 +441,8 @@ void TstLevelBoard::progressFileDeletedWhileBoardOpen()
         timerMain(b)->stop();
         b.round().setSecondsLeft(100);
         QVERIFY(QFile::remove(gameProgress().path()));
-        findZones(b, b.data().zonesInPlay());
-        b.checkComplete();
+        findZones(b, zonesInPlay(b.data()));
+        b.round().checkComplete();
         QCOMPARE(BoardFixture::progressField("t"), QStringLiteral("600"));
         QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
     }
@@ -476,7 +482,7 @@ void TstLevelBoard::boardFiveSolvedBringsTheMenuToCompletion()
         QCOMPARE(b->number(), 5);
         timerMain(*b)->stop();
         findZones(*b, {1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16});
-        b->checkComplete();
+        b->round().checkComplete();
         QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("5"));
         played = true;
         if (button == QLatin1String("ImagBack"))
@@ -499,7 +505,7 @@ void TstLevelBoard::boardFiveTimedOutLeavesOnlyLevelOne()
     setProgress(QStringLiteral("3000"), QStringLiteral("4"));
     LevelBoard b(fx.menu->context(), 5, fx.menu.get());
     b.round().setSecondsLeft(0);
-    b.checkComplete();
+    b.round().checkComplete();
     QCOMPARE(imagBack(b)->x(), twips::toPixels(2800)); // from 2760
     QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("0"));
     // The click on the drawn button reaches ImagBack; the menu is not shown.
@@ -544,7 +550,7 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 3)); }), Outcome::Wrong);
 
     b.round().setSecondsLeft(0);
-    b.checkComplete();
+    b.round().checkComplete();
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
     // Pressed on the frame and released on the picture: no click either.
     QCOMPARE(observe(b, *fx.rec, [&] {
@@ -554,7 +560,7 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
              Outcome::Nothing);
 
     b.round().setSecondsLeft(0);
-    b.checkComplete();
+    b.round().checkComplete();
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
     clickWindow(picMsg(b)->pos() + centreOf(imgNext(b)));
     QVERIFY(b.isClosed());
@@ -634,16 +640,16 @@ void TstLevelBoard::everyOutlineSitsOnItsPicture()
         timerMain(b)->stop();
         timerCheckComplete(b)->stop();
         const bool hasPicture = !picMain(b)->picture().isNull();
-        for (int z : b.data().zonesInPlay())
-            b.clickPicture(zoneCentre(b.data(), z));
-        for (int z : b.data().zonesInPlay()) {
+        for (int z : zonesInPlay(b.data()))
+            clickPicture(b, zoneCentre(b.data(), z));
+        for (int z : zonesInPlay(b.data())) {
             QVERIFY(zoneOutline(b, z)->isVisibleTo(picMain(b)));
             QVERIFY(QRect(QPoint(0, 0), picMain(b)->size()).intersects(zoneOutline(b, z)->geometry()));
         }
         if (shots) {
             b.resize(fx.rec->services.screenPixels);
             saveShot(*picMain(b), QStringLiteral("level%1.png").arg(n), "MQ_BOARD_SHOTS");
-            b.checkComplete(); // boards 1 to 4 show their message; board 5 is one find past its count
+            b.round().checkComplete(); // boards 1 to 4 show their message; board 5 is one find past its count
             saveShot(b, QStringLiteral("level%1-window.png").arg(n), "MQ_BOARD_SHOTS");
         }
         QVERIFY2(hasPicture, "the board has no picture");

@@ -72,13 +72,13 @@ void TstPlaythrough::playStage(LevelBoard &b, MenuFixture &fx)
     // The clock is the player's to advance, one tick at a time.
     timerMain(b)->stop();
     for (int i = 0; i < stage.ticks; ++i)
-        b.tickClock();
+        b.round().tick();
     const int left = stage.seconds.toInt() - stage.ticks;
     QCOMPARE(lblTimer(b)->text(), QString::number(left));
     QCOMPARE(lblTimer2(b)->text(), CountdownText(left));
 
     // Board 5 counts 14 of its 15 zones in play: any 14 solve it.
-    std::vector<int> zones = b.data().zonesInPlay();
+    std::vector<int> zones = zonesInPlay(b.data());
     QCOMPARE(int(zones.size()), b.number() < 5 ? b.data().count : 15);
     zones.resize(std::size_t(b.data().count));
     fx.rec.playedSounds.clear();
@@ -190,8 +190,8 @@ void TstPlaythrough::allFiveLevelsFromTheMenu()
         QCOMPARE(lblTimer2(b)->text(), QStringLiteral(" 8 : 45"));
         QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count));
         timerMain(b)->stop();
-        b.tickClock();
-        const std::vector<int> zones = b.data().zonesInPlay();
+        b.round().tick();
+        const std::vector<int> zones = zonesInPlay(b.data());
         leftClick(::picMain(b), zonePoint(b, zones.front()));
         QCOMPARE(lblBaghi(b)->text(), QString::number(b.data().count - 1));
         leftClick(picToolbar(b), centreOf(imgBack(b)));

@@ -2,6 +2,7 @@
 // the boards still open close as their back arrow closes them, each exactly
 // once and the last opened first, the program is asked to end, and nothing
 // else is written.
+#include "WindowControls.h"
 #include "../levels/BoardFixture.h"
 #include "BoardControls.h"
 #include "MenuFixture.h"
@@ -20,6 +21,7 @@
 #include <QMessageBox>
 
 #include <csignal>
+#include <optional>
 
 namespace {
 
@@ -99,7 +101,7 @@ void clickOn(PictureBox *box, QWidget *control)
 
 void findAll(Board &b)
 {
-    findZones(b, b.data().zonesInPlay());
+    findZones(b, zonesInPlay(b.data()));
     QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
 }
 
@@ -155,7 +157,7 @@ void TstEndOfSession::levelBoardStoresItsTime()
     whenBoardShows<LevelBoard>(1, [&](LevelBoard &b) {
         timerMain(b)->stop();
         for (int i = 0; i < 6; ++i)
-            b.tickClock();
+            b.round().tick();
         endSessionHere(*fx, at);
         QVERIFY(b.isClosed()); // else the board's loop would run on
     });
@@ -178,12 +180,12 @@ void TstEndOfSession::levelBoardReachedByNext()
         first = &b1;
         timerMain(b1)->stop();
         findAll(b1);
-        b1.checkComplete();
+        b1.round().checkComplete();
         QCOMPARE(BoardFixture::progressField("l"), QStringLiteral("1"));
         whenBoardShows<LevelBoard>(2, [&](LevelBoard &b2) {
             timerMain(b2)->stop();
             for (int i = 0; i < 3; ++i)
-                b2.tickClock();
+                b2.round().tick();
             QVERIFY(first && first->isClosed());
             endSessionHere(*fx, at);
             QVERIFY(b2.isClosed());
@@ -205,13 +207,13 @@ void TstEndOfSession::levelBoardUnderTheRedFlash()
         timerMain(b)->stop();
         whenShows<FrmERR>(QStringLiteral("the red flash"), [](FrmERR &) { return true; },
                           [&](FrmERR &flash) {
-                              flash.timer1()->stop(); // held on the screen
+                              timer1(flash)->stop(); // held on the screen
                               endSessionHere(*fx, at);
                               QVERIFY(b.isClosed());
                               flash.close();
                           });
         // A wrong click on the changed half: ten seconds off, and the flash.
-        b.clickPicture(QPoint(760, 20));
+        clickPicture(b, QPoint(760, 20));
     });
     fx->clickControl(QStringLiteral("ImgLevel1"));
     QVERIFY(at.ran);
@@ -256,12 +258,12 @@ void TstEndOfSession::speedBoardsCloseFromTheTop()
                     QVERIFY(b3.isClosed());
                 });
                 findAll(b2);
-                b2.checkComplete();
+                b2.round().checkComplete();
             });
             findAll(b1);
-            b1.checkComplete();
+            b1.round().checkComplete();
         });
-        clickOn(screen.picMain(), screen.findChild<QWidget *>(QStringLiteral("ImgSTART")));
+        clickOn(picMain(screen), screen.findChild<QWidget *>(QStringLiteral("ImgSTART")));
         screen.close();
     });
     fx->clickControl(QStringLiteral("ImgRunSpeedMode"));
@@ -285,8 +287,9 @@ void TstEndOfSession::settingsDialogAndItsQuestion()
 {
     QFETCH(bool, question);
     const QMap<QString, QString> settingsBefore = fx->rec.settings;
+    std::optional<platform::RealMessageBoxes> real;
     if (question)
-        platform::services().messages = &platform::desktopMessageBoxes();
+        real.emplace();
     whenShows<FrmSetting>(QStringLiteral("the settings dialog"), [](FrmSetting &) { return true; },
                           [&](FrmSetting &dialog) {
         // A path typed but not confirmed: closing the dialog would store it.

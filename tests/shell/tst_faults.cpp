@@ -1,6 +1,7 @@
 // What the game does when the world around it goes wrong: damaged data files,
 // a background picture that does not load, and a save killed half way.
 
+#include "BoardClicks.h"
 #include "BoardControls.h"
 #include "ExpectedTexts.h"
 #include "HangGuard.h"
@@ -556,10 +557,10 @@ void TstFaults::backgroundThatDoesNotLoad()
         // The board still plays: a find is a find.
         timerMain(board)->stop();
         const int left = codec::leadingInt(lblBaghi(board)->text());
-        const int zone = board.data().zonesInPlay().front();
+        const int zone = zonesInPlay(board.data()).front();
         for (const boards::Zone &z : board.data().zones)
             if (z.number == zone)
-                board.clickPicture(twips::toPixels(z.hotSpot).center());
+                clickPicture(board, twips::toPixels(z.hotSpot).center());
         QCOMPARE(codec::leadingInt(lblBaghi(board)->text()), left - 1);
     }
     {

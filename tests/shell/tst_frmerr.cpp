@@ -1,5 +1,6 @@
 // The red flash of a wrong click.
 
+#include "WindowControls.h"
 #include "MenuFixture.h"
 
 #include "ui/FrmERR.h"
@@ -52,8 +53,8 @@ void inspectNextFlash(Seen &seen)
         seen.owner = w->parentWidget();
         seen.modal = w->isModal();
         if (flash) {
-            seen.interval = flash->timer1()->interval();
-            seen.timerActive = flash->timer1()->isActive();
+            seen.interval = timer1(*flash)->interval();
+            seen.timerActive = timer1(*flash)->isActive();
         }
         seen.centre = w->grab().toImage().pixelColor(w->width() / 2, w->height() / 2);
     });
@@ -124,7 +125,7 @@ void TstFrmERR::oneTickOfItsTimerClosesIt()
     QTimer::singleShot(0, &window, [&window] { window.endFlash(); });
     QCOMPARE(window.exec(), int(QDialog::Accepted));
     QVERIFY(!window.isVisible());
-    QVERIFY(!window.timer1()->isActive());
+    QVERIFY(!timer1(window)->isActive());
 }
 
 QTEST_MAIN(TstFrmERR)

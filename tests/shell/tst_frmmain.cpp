@@ -1,6 +1,7 @@
 // The main menu: its controls, start-up, activation, level gate, buttons and
 // pointer, driven in a temporary program folder with recorded services.
 
+#include "WindowControls.h"
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
 
@@ -162,7 +163,7 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
     for (const char *hidden : {"PicBG", "PicToolbar", "ImgAbout2", "lblStatus", "lblVer"})
         QVERIFY2(fx.control(QString::fromLatin1(hidden))->isHidden(), hidden);
     QVERIFY(!fx.control(QStringLiteral("lblTime"))->isHidden());
-    QCOMPARE(menu.version(), QStringLiteral("5"));
+    QCOMPARE(menuVersion(menu), QStringLiteral("5"));
     QCOMPARE(fx.control<QLabel>(QStringLiteral("lblVer"))->text(), QStringLiteral("5"));
     auto *timer = menu.findChild<QTimer *>(QStringLiteral("Timer1"));
     QVERIFY(timer);

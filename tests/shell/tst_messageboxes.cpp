@@ -4,6 +4,7 @@
 
 #include "ExpectedTexts.h"
 #include "ModalDriver.h"
+#include "RecordingPlatform.h"
 #include "ScreenShots.h"
 
 #include "platform/Platform.h"
@@ -129,7 +130,8 @@ void TestMessageBoxes::everyMessageReadsAsInALabel()
         w->close();
     });
 
-    platform::MessageBoxes &boxes = platform::desktopMessageBoxes();
+    const platform::RealMessageBoxes real;
+    platform::MessageBoxes &boxes = real.boxes();
     switch (Kind(kind)) {
     case Kind::Warning: boxes.warning(&owner, text); break;
     case Kind::Information: boxes.information(&owner, text); break;

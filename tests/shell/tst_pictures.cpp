@@ -4,11 +4,13 @@
 // is read further than the cap allows; one decode is shared by every window; and a screen smaller than the layout gets the whole
 // game drawn smaller, every zone still on screen and still found by a click.
 
+#include "BoardClicks.h"
 #include "BoardControls.h"
 #include "MenuFixture.h"
 
 #include "windows/levels/LevelBoard.h"
 #include "core/shell/Codec.h"
+#include "ui/GameContext.h"
 #include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
@@ -28,6 +30,7 @@
 #include <QImageWriter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSet>
 #include <QtEndian>
 #include <QtTest>
 
@@ -549,6 +552,14 @@ void TstPictures::oneDecodeForEveryWindow()
     QVERIFY(menu.start());
     const QPixmap shown = menu.windowPicture();
     QVERIFY(near(shown.toImage().pixelColor(3, 3), QColor(30, 160, 60)));
+    // Every decode makes pixels of their own, and the picture held is the
+    // one decoded last: the pixels the windows show, told apart by their
+    // identity, count the decodes.
+    QSet<qint64> decodes;
+    auto decodesSeen = [&](const QPixmap &picture) {
+        decodes.insert(picture.cacheKey());
+        return int(decodes.size());
+    };
     {
         LevelBoard one(menu.context(), 1, &menu);
         LevelBoard two(menu.context(), 2, nullptr); // as Next opens it, with no owner
@@ -558,7 +569,10 @@ void TstPictures::oneDecodeForEveryWindow()
         // The same pixels, not a copy each.
         for (const PictureWindow *w : std::initializer_list<const PictureWindow *>{&one, &two, &speed, &screen})
             QCOMPARE(w->windowPicture().cacheKey(), shown.cacheKey());
-        QCOMPARE(menu.backgrounds().decodeCount(), 1);
+        decodesSeen(menu.windowPicture());
+        for (const PictureWindow *w : std::initializer_list<const PictureWindow *>{&one, &two, &speed, &screen})
+            decodesSeen(w->windowPicture());
+        QCOMPARE(decodesSeen(menu.context().backgrounds().picture(path)), 1);
     }
     // The player changes the picture under the same path: the next window
     // shows the new one.
@@ -566,7 +580,7 @@ void TstPictures::oneDecodeForEveryWindow()
     {
         LevelBoard board(menu.context(), 1, &menu);
         QVERIFY(near(board.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
-        QCOMPARE(menu.backgrounds().decodeCount(), 2);
+        QCOMPARE(decodesSeen(board.windowPicture()), 2);
     }
     // The settings dialog shows it on the menu through the same decode.
     {
@@ -574,7 +588,7 @@ void TstPictures::oneDecodeForEveryWindow()
         dialog.accept();
     }
     QVERIFY(near(menu.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
-    QCOMPARE(menu.backgrounds().decodeCount(), 2);
+    QCOMPARE(decodesSeen(menu.windowPicture()), 2);
     // Back to the built-in background: the decoded picture is let go.
     {
         FrmSetting dialog(menu.context(), &menu);
@@ -582,11 +596,11 @@ void TstPictures::oneDecodeForEveryWindow()
         dialog.accept();
     }
     QCOMPARE(menu.windowPicture().cacheKey(), menu.picBG().cacheKey());
-    QVERIFY(menu.backgrounds().picture(QString()).isNull());
+    QVERIFY(menu.context().backgrounds().picture(QString()).isNull());
     fx.rec.settings[QStringLiteral("BG")] = path;
     LevelBoard again(menu.context(), 1, &menu);
     QVERIFY(near(again.windowPicture().toImage().pixelColor(3, 3), QColor(200, 40, 40)));
-    QCOMPARE(menu.backgrounds().decodeCount(), 3);
+    QCOMPARE(decodesSeen(again.windowPicture()), 3);
 }
 
 void TstPictures::aClosedBoardLetsItsWindowGo()
@@ -683,12 +697,12 @@ void TstPictures::smallScreenShowsEveryZone()
 
             // A click at the centre of every zone in play finds it.
             int left = codec::leadingInt(lblBaghi(*board)->text());
-            for (int zone : board->data().zonesInPlay()) {
+            for (int zone : zonesInPlay(board->data())) {
                 if (!::picMain(*board)->isEnabled())
                     break;
                 const QPoint at = zoneCentre(*board, zone);
                 QVERIFY2(onScreen.contains(at), qPrintable(QStringLiteral("%1 zone %2").arg(name).arg(zone)));
-                board->clickAtWindow(at);
+                clickWindow(*board, at);
                 QVERIFY2(zoneOutline(*board, zone)->isVisibleTo(board.get()),
                          qPrintable(QStringLiteral("%1 zone %2").arg(name).arg(zone)));
                 QCOMPARE(codec::leadingInt(lblBaghi(*board)->text()), --left);
@@ -696,7 +710,7 @@ void TstPictures::smallScreenShowsEveryZone()
             if (mode == boards::Mode::Level && number == 1) {
                 // Level 1 finished on the small screen: the progress file says so.
                 QCOMPARE(left, 0);
-                board->checkComplete();
+                board->round().checkComplete();
                 QVERIFY(picMsg(*board)->isVisibleTo(board.get()));
                 QCOMPARE(storedField(gameProgress().path(), QStringLiteral("l")),
                          QStringLiteral("1"));

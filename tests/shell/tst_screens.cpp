@@ -4,6 +4,8 @@
 // controls are drawn, and the locks cover their level pictures at every
 // factor.
 
+#include "WindowControls.h"
+#include "BoardClicks.h"
 #include "BoardControls.h"
 #include "MenuFixture.h"
 
@@ -165,12 +167,12 @@ void TstScreens::windowsThatFitAreNotShrunk()
     {
         FrmStartSpeed start(menu.context(), &menu);
         QVERIFY(start.load());
-        QCOMPARE(start.picMain()->size(), QSize(480, 300));
+        QCOMPARE(::picMain(start)->size(), QSize(480, 300));
         auto *go = start.findChild<ClickArea *>(QStringLiteral("ImgSTART"));
         QVERIFY(go);
         QCOMPARE(go->geometry(), QRect(313, 85, 151, 43));
         start.findChild<ClickArea *>(QStringLiteral("ImgSendToSite"))->click();
-        QCOMPARE(start.picUser()->pos(), QPoint(8, 212));
+        QCOMPARE(::picUser(start)->pos(), QPoint(8, 212));
     }
     // A board opened afterwards is at the boards' factor still.
     LevelBoard board(menu.context(), 1, &menu);
@@ -178,10 +180,10 @@ void TstScreens::windowsThatFitAreNotShrunk()
     QCOMPARE(::picMain(board)->size(),
              twips::scaledSize(QSize(boards::kPictureWidth, boards::kPictureHeight)) + QSize(2, 2));
     // A click at a pixel of the picture lands where that pixel is drawn.
-    for (int n : board.data().zonesInPlay())
+    for (int n : zonesInPlay(board.data()))
         for (const boards::Zone &z : board.data().zones)
             if (z.number == n)
-                board.clickPicture(twips::naturalPixels(z.hotSpot).center());
+                clickPicture(board, twips::naturalPixels(z.hotSpot).center());
     QCOMPARE(lblBaghi(board)->text(), QStringLiteral("0"));
     board.close();
     // And the menu placed again after it (its locks) keeps its own.

@@ -200,19 +200,19 @@ private slots:
         QVERIFY2(heard.started(), "parec does not record the sound server");
         {
             LevelBoard board(menu.context(), 1, &menu);
-            const std::vector<int> zones = board.data().zonesInPlay();
+            const std::vector<int> zones = zonesInPlay(board.data());
             QVERIFY(zones.size() >= 2);
             for (std::size_t i = 0; i < zones.size(); ++i) {
                 const bool last = i + 1 == zones.size();
                 heard.asked(platform::Sound::OK, last);
-                board.clickPicture(zoneCentre(board.data(), zones[i]));
+                clickPicture(board, zoneCentre(board.data(), zones[i]));
                 QVERIFY(zoneOutline(board, zones[i])->isVisibleTo(picMain(board)));
                 if (last)
                     break;
                 QTest::qWait(2500);
                 if (i == 1) {
                     heard.asked(platform::Sound::Bad);
-                    board.clickPicture(QPoint(760, 20)); // returns when the flash has closed
+                    clickPicture(board, QPoint(760, 20)); // returns when the flash has closed
                     QTest::qWait(2500);
                 }
             }
@@ -223,7 +223,7 @@ private slots:
         }
         LevelBoard next(menu.context(), 2, &menu);
         heard.asked(platform::Sound::OK);
-        next.clickPicture(zoneCentre(next.data(), next.data().zonesInPlay().front()));
+        clickPicture(next, zoneCentre(next.data(), zonesInPlay(next.data()).front()));
         QTest::qWait(1700);
 
         QString report;

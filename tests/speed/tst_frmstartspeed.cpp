@@ -1,3 +1,4 @@
+#include "WindowControls.h"
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
 #include "ScreenShots.h"
@@ -53,13 +54,13 @@ void clickOnMain(FrmStartSpeed &screen, const char *name)
 {
     QWidget *w = control(screen, name);
     QVERIFY2(w, name);
-    screen.picMain()->clickAt(w->geometry().center());
+    picMain(screen)->clickAt(w->geometry().center());
 }
 void clickOnPanel(FrmStartSpeed &screen, const char *name)
 {
     QWidget *w = control(screen, name);
     QVERIFY2(w, name);
-    screen.picUser()->clickAt(w->geometry().center());
+    picUser(screen)->clickAt(w->geometry().center());
 }
 
 } // namespace
@@ -120,8 +121,8 @@ void TestFrmStartSpeed::firstOpeningCreatesFile()
         QCOMPARE(screen->parentWidget(), static_cast<QWidget *>(&fx->menu()));
         seen << text(*screen, "lblLastTime") << text(*screen, "lblBestTime")
              << text(*screen, "lblBestTimeUSER");
-        panelClosed = screen->picUser()->isHidden() && !screen->picUser()->isEnabled()
-                      && screen->picUser()->x() == -80;
+        panelClosed = picUser(*screen)->isHidden() && !picUser(*screen)->isEnabled()
+                      && picUser(*screen)->x() == -80;
         clickOnMain(*screen, "imgEnd");
     });
     FrmStartSpeed::open(fx->menu().context());
@@ -163,8 +164,8 @@ void TestFrmStartSpeed::layoutAndBackground()
 
     auto s = loadedScreen();
     QVERIFY(s);
-    QCOMPARE(s->picMain()->size(), QSize(480, 300));
-    QCOMPARE(s->picMain()->pos(), picMainAt);
+    QCOMPARE(picMain(*s)->size(), QSize(480, 300));
+    QCOMPARE(picMain(*s)->pos(), picMainAt);
     if (bg == QLatin1String("own")) {
         QCOMPARE(s->windowPicture().size(), QSize(9, 4));
     } else {
@@ -315,9 +316,9 @@ void TestFrmStartSpeed::namePanelFirstUseAndCancel()
     QWidget *start = control(*s, "ImgSTART");
 
     clickOnMain(*s, "ImgSendToSite");
-    QVERIFY(s->picUser()->isVisibleTo(s.get()));
-    QVERIFY(s->picUser()->isEnabled());
-    QCOMPARE(s->picUser()->pos(), QPoint(8, 212)); // Left 120, Top 3185 twips
+    QVERIFY(picUser(*s)->isVisibleTo(s.get()));
+    QVERIFY(picUser(*s)->isEnabled());
+    QCOMPARE(picUser(*s)->pos(), QPoint(8, 212)); // Left 120, Top 3185 twips
     QCOMPARE(text(*s, "txtName"), QStringLiteral("Your Name"));
     QVERIFY(!start->isEnabled());
     // No run can start while the panel is open.
@@ -327,8 +328,8 @@ void TestFrmStartSpeed::namePanelFirstUseAndCancel()
 
     clickOnPanel(*s, "ImgCancel");
     QCOMPARE(fx->rec.settings.value(QStringLiteral("User")), QStringLiteral("Your Name"));
-    QVERIFY(s->picUser()->isHidden());
-    QVERIFY(!s->picUser()->isEnabled());
+    QVERIFY(picUser(*s)->isHidden());
+    QVERIFY(!picUser(*s)->isEnabled());
     QVERIFY(start->isEnabled());
 
     // A typed name is kept for the next opening, even of a new screen.
@@ -364,7 +365,7 @@ void TestFrmStartSpeed::sendRefusals()
     QCOMPARE(fx->rec.messages[1].text, QStringLiteral(".رکوردى ثبت نشده است"));
     QVERIFY(fx->rec.openedLinks.isEmpty());
     QVERIFY(!fx->rec.settings.contains(QStringLiteral("User")));
-    QVERIFY(s->picUser()->isVisibleTo(s.get()));
+    QVERIFY(picUser(*s)->isVisibleTo(s.get()));
     QVERIFY(!control(*s, "ImgSTART")->isEnabled());
 }
 
@@ -390,7 +391,7 @@ void TestFrmStartSpeed::sendOpensRecordLink()
     QCOMPARE(link, expected);
     QVERIFY(link.contains("?i=250253251250251250250251250250252253250252253250251250250251250"));
     QCOMPARE(fx->rec.settings.value(QStringLiteral("User")), QStringLiteral("player1"));
-    QVERIFY(s->picUser()->isVisibleTo(s.get()));
+    QVERIFY(picUser(*s)->isVisibleTo(s.get()));
     QVERIFY(!control(*s, "ImgSTART")->isEnabled());
 }
 

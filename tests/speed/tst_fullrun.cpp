@@ -2,6 +2,7 @@
 // screen, through the five speed boards by mouse clicks on their pictures, to
 // the record on the start screen, the sending of it and back to the menu.
 
+#include "WindowControls.h"
 #include "../levels/BoardFixture.h"
 #include "MenuFixture.h"
 #include "ScreenShots.h"
@@ -71,12 +72,12 @@ void TstFullRun::playBoard(SpeedBoard &b, MenuFixture &fx, FrmStartSpeed &screen
     // The clock is the player's to advance, one tick at a time.
     timerMain(b)->stop();
     for (int i = 0; i < stage.ticks; ++i)
-        b.tickClock();
+        b.round().tick();
     const int left = stage.timer.toInt() - stage.ticks;
     QCOMPARE(lblTimer(b)->text(), QString::number(left));
     QCOMPARE(lblTimer2(b)->text(), QString::number(100 - left));
 
-    std::vector<int> zones = b.data().zonesInPlay();
+    std::vector<int> zones = zonesInPlay(b.data());
     if (b.number() == 5) {
         // Fifteen zones in play count fourteen: zone 0, on the unchanged
         // half, is one of those found.
@@ -174,7 +175,7 @@ void TstFullRun::speedRunFromTheMenuAndBack()
             for (const char *label : {"lblLastTime", "lblBestTime", "lblBestTimeUSER"})
                 QCOMPARE(labelText(screen, label), speed::undeterminedText());
 
-            PictureBox *picMain = screen.picMain();
+            PictureBox *picMain = ::picMain(screen);
             auto centreOfControl = [&](const char *n) {
                 QWidget *w = screen.findChild<QWidget *>(QString::fromLatin1(n));
                 return w ? w->geometry().center() : QPoint(-1, -1);
@@ -195,13 +196,13 @@ void TstFullRun::speedRunFromTheMenuAndBack()
             leftClick(picMain, centreOfControl("ImgSendToSite"));
             auto *txtName = screen.findChild<QLineEdit *>(QStringLiteral("txtName"));
             QVERIFY(txtName);
-            QVERIFY(screen.picUser()->isVisible());
+            QVERIFY(picUser(screen)->isVisible());
             panelSeen << txtName->text();
             QTest::keyClick(txtName, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(txtName, name);
             panelSeen << txtName->text();
             saveScreenShot(screen, "fullrun-start-after-run.png");
-            leftClick(screen.picUser(), centreOfControl("ImgSend"));
+            leftClick(picUser(screen), centreOfControl("ImgSend"));
             linksFromSend = fx.rec.openedLinks;
 
             leftClick(picMain, centreOfControl("imgEnd"));
@@ -216,7 +217,7 @@ void TstFullRun::speedRunFromTheMenuAndBack()
     // The start screen's activation after the run shows the time used.
     QCOMPARE(timesAfterRun, QStringList({used, used, used}));
     QCOMPARE(panelSeen, QStringList({QStringLiteral("Your Name"), name}));
-    QCOMPARE(linksFromSend, QList<QByteArray>({RecordLink(menu.version(), used, name)}));
+    QCOMPARE(linksFromSend, QList<QByteArray>({RecordLink(menuVersion(menu), used, name)}));
     QCOMPARE(fx.rec.settings.value(QStringLiteral("User")), name);
     QVERIFY(fx.rec.messages.isEmpty());
 

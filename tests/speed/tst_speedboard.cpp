@@ -80,11 +80,11 @@ void TstSpeedBoard::runClockAndPenalty()
     b.setClock(100, QStringLiteral("0"));
     b.startClock();
     QVERIFY(timerMain(b)->isActive());
-    b.tickClock();
+    b.round().tick();
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("99"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral("1"));
     for (int i = 0; i < 36; ++i)
-        b.tickClock();
+        b.round().tick();
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("63"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral("37"));
 
@@ -92,16 +92,16 @@ void TstSpeedBoard::runClockAndPenalty()
     // next tick.
     b.setClock(90, QStringLiteral("10"));
     QPoint wrong(700, 20);
-    QCOMPARE(observe(b, *fx.rec, [&] { b.clickPicture(wrong); }), Outcome::Wrong);
+    QCOMPARE(observe(b, *fx.rec, [&] { clickPicture(b, wrong); }), Outcome::Wrong);
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("80"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral("10"));
-    b.tickClock();
+    b.round().tick();
     QCOMPARE(lblTimer(b)->text(), QStringLiteral("79"));
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral("21"));
 
     // Past zero the time used goes on counting.
     b.setClock(-2, QStringLiteral("100"));
-    b.tickClock();
+    b.round().tick();
     QCOMPARE(lblTimer2(b)->text(), QStringLiteral("103"));
 }
 
@@ -110,11 +110,11 @@ void TstSpeedBoard::boardFiveZones()
     BoardFixture fx;
     SpeedBoard b(fx.menu->context(), 5, nullptr);
     b.setClock(100, QStringLiteral("0"));
-    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { b.clickPicture(p); }); };
+    auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { clickPicture(b, p); }); };
     const QPoint z0 = zoneCentre(b.data(), 0);
     QCOMPARE(pic(z0), Outcome::Find); // on the unchanged half, in front of Image1
     QVERIFY(zoneOutline(b, 0)->isVisibleTo(picMain(b)));
-    QCOMPARE(zoneOutline(b, 0)->outlineRectPixels(),
+    QCOMPARE(drawnOutline(*zoneOutline(b, 0)),
              twips::toPixels(QRect(6480, 6840, 615, 615)).translated(1, 1));
     QCOMPARE(pic(z0), Outcome::Nothing); // found: falls through to Image1
     QCOMPARE(pic(zoneCentre(b.data(), 15)), Outcome::Nothing); // takes the click, no action
@@ -135,7 +135,7 @@ void TstSpeedBoard::countsReachZeroWithTheLastZoneInPlay()
     for (int n = 1; n <= 4; ++n) {
         SpeedBoard b(fx.menu->context(), n, nullptr);
         timerMain(b)->stop();
-        const std::vector<int> zones = b.data().zonesInPlay();
+        const std::vector<int> zones = zonesInPlay(b.data());
         QCOMPARE(int(zones.size()), counts[n]);
         findZones(b, zones);
         QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));

@@ -11,7 +11,7 @@ namespace {
 void solve(SpeedBoard &b)
 {
     timerMain(b)->stop();
-    findZones(b, b.data().zonesInPlay());
+    findZones(b, zonesInPlay(b.data()));
 }
 
 } // namespace
@@ -50,12 +50,12 @@ void TstSpeedRun::handOverKeepsBothTexts()
         timer = lblTimer(*b2)->text();
         shown = lblTimer2(*b2)->text();
         count = lblBaghi(*b2)->text();
-        b2->tickClock();
+        b2->round().tick();
         afterTick = lblTimer(*b2)->text();
         afterTick2 = lblTimer2(*b2)->text();
         picToolbar(*b2)->clickAt(centreOf(imgBack(*b2)));
     });
-    b1.checkComplete();
+    b1.round().checkComplete();
     QVERIFY(ownedByBoard1);
     QVERIFY(sndEndFirst);
     QVERIFY(msgHidden);
@@ -80,12 +80,12 @@ void TstSpeedRun::handOverWithTheTimeUsedUpTimesOutOnTheNextBoard()
         QVERIFY(b4);
         QCOMPARE(lblTimer(*b4)->text(), QStringLiteral("-2"));
         timerMain(*b4)->stop();
-        b4->checkComplete(); // its first check
+        b4->round().checkComplete(); // its first check
         timedOut = picMsg(*b4)->isVisibleTo(b4) && lblTimer(*b4)->text() == QLatin1String("0")
                    && !imgNext(*b4)->isEnabled();
         picMsg(*b4)->clickAt(centreOf(imagBack(*b4)));
     });
-    b3.checkComplete();
+    b3.round().checkComplete();
     QVERIFY(timedOut);
     QVERIFY(b3.isClosed());
 }
@@ -102,7 +102,7 @@ void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
         timerMain(b)->stop();
         fx.rec->playedSounds.clear();
         // The check runs during the red flash.
-        b.clickPicture(QPoint(500, 300));
+        clickPicture(b, QPoint(500, 300));
         QCOMPARE(fx.rec->playedSounds, QList<int>{102});
         QCOMPARE(lblTimer(b)->text(), QStringLiteral("0"));
         QCOMPARE(lblTimer2(b)->text(), QStringLiteral("96"));
@@ -116,7 +116,7 @@ void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
             QCOMPARE(picMsg(b)->controlAt(centreOf(imgNext(b))), imagBack(b));
         }
         // The one drawn button leaves the board.
-        b.clickAtWindow(picMsg(b)->pos() + imagBack(b)->geometry().center());
+        clickWindow(b, picMsg(b)->pos() + imagBack(b)->geometry().center());
         QVERIFY(b.isClosed());
     }
     QCOMPARE(BoardFixture::speedBytes(), speed);
@@ -159,7 +159,7 @@ void TstSpeedRun::endOfRun()
     findZones(b, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 18});
     QCOMPARE(lblBaghi(b)->text(), QStringLiteral("0"));
     fx.rec->playedSounds.clear();
-    b.checkComplete();
+    b.round().checkComplete();
     QCOMPARE(fx.rec->playedSounds, QList<int>{103});
     QVERIFY(picMsg(b)->isVisibleTo(&b));
     QCOMPARE(picMsg(b)->picture().toImage(), fx.menu->context().msgFinish().toImage());
@@ -201,7 +201,7 @@ void TstSpeedRun::runEndingAsTimeRunsOut()
     b.setClock(-3, QStringLiteral("102"));
     timerMain(b)->stop();
     findZones(b, {0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16});
-    b.checkComplete();
+    b.round().checkComplete();
     // The run ends first and is stored, then the time-up replaces the message.
     QCOMPARE(BoardFixture::speedField("t"), QStringLiteral("-3"));
     QCOMPARE(BoardFixture::speedField("b"), QStringLiteral("-3"));
@@ -234,9 +234,9 @@ void TstSpeedRun::leavingBoardThreeClosesTheChainTopFirst()
             track(b3);
             picToolbar(*b3)->clickAt(centreOf(imgBack(*b3))); // during play
         });
-        b2->checkComplete();
+        b2->round().checkComplete();
     });
-    b1.checkComplete();
+    b1.round().checkComplete();
     QCOMPARE(closedOrder, (QList<int>{3, 2, 1}));
     QCOMPARE(BoardFixture::speedBytes(), speed);
 }
@@ -246,13 +246,13 @@ void TstSpeedRun::closeMessageThenBack()
     BoardFixture fx;
     SpeedBoard b(fx.menu->context(), 4, nullptr);
     b.setClock(0, QStringLiteral("100"));
-    b.checkComplete();
+    b.round().checkComplete();
     QVERIFY(picMsg(b)->isVisibleTo(&b));
     // The close hot-spot works over the time-up picture too.
-    b.clickAtWindow(picMsg(b)->pos() + centreOf(imgClose(b)));
+    clickWindow(b, picMsg(b)->pos() + centreOf(imgClose(b)));
     QVERIFY(picMsg(b)->isHidden());
     QVERIFY(!b.isClosed());
-    b.clickAtWindow(centreOf(imgBack(b)));
+    clickWindow(b, centreOf(imgBack(b)));
     QVERIFY(b.isClosed());
 }
 

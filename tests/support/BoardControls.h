@@ -6,6 +6,7 @@
 #include "ui/OutlineShape.h"
 #include "windows/boards/Board.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QTimer>
 
@@ -44,8 +45,24 @@ inline OutlineShape *zoneOutline(const Board &b, int n)
     return boardcontrols::named<OutlineShape>(picMain(b), qPrintable(QStringLiteral("ok%1").arg(n)));
 }
 
-inline QTimer *timerMain(const Board &b) { return b.round().clock(); }
-inline QTimer *timerCheckComplete(const Board &b) { return b.round().checkTimer(); }
+// Where an outline's ink lies, in its picture box's coordinates: the
+// smallest rectangle that holds every pixel it draws.
+inline QRect drawnOutline(OutlineShape &ok)
+{
+    QImage img(ok.size(), QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    ok.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    QRect ink;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0)
+                ink |= QRect(x, y, 1, 1);
+    return ink.translated(ok.pos());
+}
+
+// The round's two timers.
+inline QTimer *timerMain(const Board &b) { return boardcontrols::named<QTimer>(&b.round(), "TimerMain"); }
+inline QTimer *timerCheckComplete(const Board &b) { return boardcontrols::named<QTimer>(&b.round(), "TimerCheckComplete"); }
 // Speed board 5's blink; null on the other boards.
 inline QTimer *timerFlashRecord(const Board &b) { return boardcontrols::named<QTimer>(&b, "TimerFlashRecord"); }
 inline QTimer *timerFlashRecord1(const Board &b) { return boardcontrols::named<QTimer>(&b, "TimerFlashRecord1"); }

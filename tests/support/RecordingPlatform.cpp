@@ -59,4 +59,18 @@ RecordingServices::~RecordingServices()
     delete d;
 }
 
+RealMessageBoxes::RealMessageBoxes()
+    : m_previous(services()), m_real(std::make_unique<RealServices>(QStringLiteral("5")))
+{
+    Services s = m_previous;
+    s.messages = services().messages;
+    install(s);
+}
+
+RealMessageBoxes::~RealMessageBoxes()
+{
+    // Nothing may reach the real boxes once they are gone.
+    install(m_previous);
+}
+
 } // namespace platform

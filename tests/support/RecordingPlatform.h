@@ -8,6 +8,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <memory>
+
 namespace platform {
 
 class RecordingServices {
@@ -40,6 +42,22 @@ private:
     struct Impl;
     Impl *d;
     Services m_previous;
+};
+
+// The desktop's own message boxes, as the real services hold them, in place
+// of the ones in force while this lives; every other service stays as it was.
+class RealMessageBoxes {
+public:
+    RealMessageBoxes();
+    ~RealMessageBoxes();
+    RealMessageBoxes(const RealMessageBoxes &) = delete;
+    RealMessageBoxes &operator=(const RealMessageBoxes &) = delete;
+
+    MessageBoxes &boxes() const { return *services().messages; }
+
+private:
+    Services m_previous;
+    std::unique_ptr<RealServices> m_real;
 };
 
 } // namespace platform

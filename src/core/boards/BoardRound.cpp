@@ -31,7 +31,6 @@ BoardRound::BoardRound(boards::Mode mode, int number, QObject *parent)
     addZones(false);
     for (const QRect &label : {boards::kCopyRightPlace, boards::kLabel1Place, boards::kLabel2Place})
         m_targets.push_back(Target{{twips::naturalPixels(label)}});
-    m_nextEnabled = !isLastBoard();
 
     m_check = new QTimer(this);
     m_check->setObjectName(QStringLiteral("TimerCheckComplete"));
@@ -68,32 +67,6 @@ void BoardRound::setShownTime(const QString &text)
     emit shownTimeChanged(text);
 }
 
-const BoardRound::Target *BoardRound::zoneTarget(int zone) const
-{
-    for (const Target &t : m_targets)
-        if (t.zone == zone && zone >= 0)
-            return &t;
-    return nullptr;
-}
-
-bool BoardRound::isFound(int zone) const
-{
-    const Target *t = zoneTarget(zone);
-    return t && t->found;
-}
-
-bool BoardRound::zoneEnabled(int zone) const
-{
-    const Target *t = zoneTarget(zone);
-    return t && t->control.enabled;
-}
-
-bool BoardRound::zoneVisible(int zone) const
-{
-    const Target *t = zoneTarget(zone);
-    return t && t->control.visible;
-}
-
 // ---------------------------------------------------------------- clicks
 
 QRect BoardRound::pictureArea()
@@ -112,7 +85,7 @@ int BoardRound::targetAt(QPoint p) const
 
 BoardRound::Click BoardRound::classify(QPoint pressed, QPoint released) const
 {
-    if (!m_pictureEnabled || m_closed)
+    if (!picturePlays(m_phase))
         return {};
     const int i = targetAt(released);
     if (i == clickrules::kNothing || (pressed != released && targetAt(pressed) != i))
@@ -141,10 +114,8 @@ BoardRound::Click BoardRound::click(QPoint pressed, QPoint released)
 void BoardRound::find(int zone)
 {
     for (Target &t : m_targets) {
-        if (t.zone == zone) {
-            t.found = true;
+        if (t.zone == zone)
             t.control.enabled = false;
-        }
     }
     emit zoneFound(zone);
     --m_differencesLeft;
@@ -164,58 +135,40 @@ void BoardRound::wrongClick()
 
 // ------------------------------------------------------------ end states
 
-void BoardRound::setPictureEnabled(bool enabled)
+void BoardRound::setPhase(Phase phase)
 {
-    if (m_pictureEnabled == enabled)
-        return;
-    m_pictureEnabled = enabled;
-    emit pictureEnabledChanged(enabled);
+    m_phase = phase;
+    if (phase != Phase::Playing) {
+        // A tick that stops the round still runs to its end.
+        m_clock->stop();
+        m_check->stop();
+    }
+    emit phaseChanged(phase);
 }
 
-void BoardRound::stopSolved()
+void BoardRound::stopSolved(Phase phase)
 {
-    m_clock->stop();
-    setPictureEnabled(false);
-    m_check->stop(); // this tick still runs to its end
+    setPhase(phase);
     emit soundRequested(platform::Sound::End);
-}
-
-void BoardRound::showMessage(Message message)
-{
-    m_message = message;
-    m_messageShown = true;
-    emit messageShownChanged(message);
 }
 
 void BoardRound::hideMessage()
 {
-    m_messageShown = false;
-    emit messageHidden();
+    if (showsMessage(m_phase))
+        setPhase(Phase::MessageHidden);
 }
 
 void BoardRound::showTimeUp()
 {
     setSecondsLeft(0);
-    setPictureEnabled(false);
-    showMessage(Message::TimeUp);
-    if (!isLastBoard()) {
-        m_nextEnabled = false;
-        emit nextEnabledChanged(false);
-    }
-    m_backAtTimeUpPlace = true;
-    emit backMovedToTimeUpPlace();
-    m_clock->stop();
-    m_check->stop();
+    setPhase(Phase::TimeUp);
 }
 
 void BoardRound::close()
 {
-    if (m_closed)
+    if (m_phase == Phase::Closed)
         return;
-    m_closed = true;
     onClose();
     // A closed board is finished with: nothing of it may tick again.
-    m_clock->stop();
-    m_check->stop();
-    emit closed();
+    setPhase(Phase::Closed);
 }

@@ -24,9 +24,20 @@ class QTimer;
 class BoardRound : public QObject {
     Q_OBJECT
 public:
-    // What the message box shows: a solved board 1 to 4 of the level mode, a
-    // finished board 5 (either mode), a board whose time is up.
-    enum class Message { None, Solved, Finished, TimeUp };
+    // Where the round stands; what the board shows follows from it alone.
+    // No phase leads back to Playing, and every phase can end in Closed.
+    enum class Phase {
+        Playing,       // both timers on, the picture takes clicks
+        HandedOver,    // a solved speed board 1 to 4: stopped, no message;
+                       // the next board of the run plays over it
+        Solved,        // a solved level board 1 to 4: stopped, the solved message
+        Finished,      // a solved board 5 of either mode: stopped, the finish message
+        TimeUp,        // stopped, the time-up message with its one button at
+                       // the right and the next button off
+        MessageHidden, // imgClose hid the message: still stopped
+        Closed,        // the close handler has run; nothing ticks again
+    };
+    Q_ENUM(Phase)
     enum class Outcome { Nothing, Find, Wrong };
     struct Click {
         Outcome outcome = Outcome::Nothing;
@@ -51,23 +62,18 @@ public:
     int differencesLeft() const { return m_differencesLeft; }
     QString shownTime() const { return m_shownTime; }
 
-    // Zone state: found, and whether its image is enabled and visible
-    // (from its start state; a found zone's image is disabled).
-    bool isFound(int zone) const;
-    bool zoneEnabled(int zone) const;
-    bool zoneVisible(int zone) const;
-
-    // TimerMain (the clock) and TimerCheckComplete, both running from the
-    // round's creation.
+    // TimerMain, the clock, which the speed board's caller may switch on
+    // and its back arrow off. It and TimerCheckComplete run from the round's
+    // creation until the round leaves Playing.
     QTimer *clock() const { return m_clock; }
-    QTimer *checkTimer() const { return m_check; }
 
-    bool pictureEnabled() const { return m_pictureEnabled; }
-    Message message() const { return m_message; }
-    bool messageShown() const { return m_messageShown; }
-    bool nextEnabled() const { return m_nextEnabled; }
-    bool backAtTimeUpPlace() const { return m_backAtTimeUpPlace; }
-    bool isClosed() const { return m_closed; }
+    Phase phase() const { return m_phase; }
+    // What a phase shows: the picture taking clicks, the message box.
+    static bool picturePlays(Phase phase) { return phase == Phase::Playing; }
+    static bool showsMessage(Phase phase)
+    {
+        return phase == Phase::Solved || phase == Phase::Finished || phase == Phase::TimeUp;
+    }
 
     // The picture at its natural size, from its top-left pixel.
     static QRect pictureArea();
@@ -81,7 +87,6 @@ public:
     // fall on the same target. Doing it.
     Click classify(QPoint pressed, QPoint released) const;
     Click click(QPoint pressed, QPoint released);
-    Click click(QPoint picturePixel) { return click(picturePixel, picturePixel); }
 
     // The find of a zone and the wrong click.
     void find(int zone);
@@ -105,23 +110,16 @@ signals:
     void soundRequested(platform::Sound sound);
     // The red window of a wrong click; shown modally, the round waits in it.
     void flashRequested();
-    void pictureEnabledChanged(bool enabled);
-    void messageShownChanged(BoardRound::Message message);
-    void messageHidden();
-    // Time-up: ImgNext disabled, ImagBack over the time-up picture's button.
-    void nextEnabledChanged(bool enabled);
-    void backMovedToTimeUpPlace();
-    void closed();
+    void phaseChanged(BoardRound::Phase phase);
 
 protected:
     BoardRound(boards::Mode mode, int number, QObject *parent);
 
     void setShownTime(const QString &text);
-    // Solved: clock, picture and check off, the end sound.
-    void stopSolved();
-    void showMessage(Message message);
-    // Time-up: 0 seconds, picture off, the time-up message with its one
-    // button at the right, both timers off.
+    // Solved: the round stops in the given phase, and the end sound plays.
+    void stopSolved(Phase phase);
+    // Time-up: 0 seconds, then the phase that stops the round and shows the
+    // time-up message.
     void showTimeUp();
     virtual void onClose() {}
 
@@ -131,10 +129,9 @@ private:
     struct Target {
         clickrules::Control control;
         int zone = -1;
-        bool found = false;
     };
-    const Target *zoneTarget(int zone) const;
-    void setPictureEnabled(bool enabled);
+    // A phase other than Playing stops both timers.
+    void setPhase(Phase phase);
 
     boards::Mode m_mode;
     int m_number;
@@ -145,10 +142,5 @@ private:
     std::vector<Target> m_targets;
     QTimer *m_clock = nullptr;
     QTimer *m_check = nullptr;
-    bool m_pictureEnabled = true;
-    Message m_message = Message::None;
-    bool m_messageShown = false;
-    bool m_nextEnabled = true;
-    bool m_backAtTimeUpPlace = false;
-    bool m_closed = false;
+    Phase m_phase = Phase::Playing;
 };

@@ -195,15 +195,6 @@ QString BoardTable::pictureResource() const
     return QString::fromLatin1(assets::BoardFormat).arg(number);
 }
 
-std::vector<int> BoardTable::zonesInPlay() const
-{
-    std::vector<int> out;
-    for (const Zone &z : zones)
-        if (z.inPlay())
-            out.push_back(z.number);
-    return out;
-}
-
 const BoardTable &table(Mode mode, int number)
 {
     Q_ASSERT(number >= 1 && number <= kLastBoard);

@@ -41,7 +41,6 @@ struct BoardTable {
     QRect image1;             // twips: Image1 over the unchanged half
     std::vector<Zone> zones;  // in stored order
     QString pictureResource() const; // assets::BoardFormat with N
-    std::vector<int> zonesInPlay() const;
 };
 
 // Board N (1..5) of the given mode.

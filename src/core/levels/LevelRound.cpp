@@ -27,8 +27,7 @@ void LevelRound::tick()
 void LevelRound::checkComplete()
 {
     if (differencesLeft() == 0) {
-        stopSolved();
-        showMessage(isLastBoard() ? Message::Finished : Message::Solved);
+        stopSolved(isLastBoard() ? Phase::Finished : Phase::Solved);
         const int reached = m_progress.levelReachedRounded();
         if (reached < number())
             m_progress.write(secondsLeft(), QString::number(reached + 1));

@@ -24,14 +24,14 @@ void SpeedRound::checkComplete()
 {
     if (differencesLeft() == 0) {
         if (!isLastBoard()) {
-            stopSolved();
+            stopSolved(Phase::HandedOver);
             // The next board is played inside this call; it closes this one.
             emit handOver(secondsLeft(), shownTime());
         } else {
             endOfRun();
         }
     }
-    if (isClosed())
+    if (phase() == Phase::Closed)
         return; // handed over: the run went on and came back down
     if (secondsLeft() > 0)
         return;
@@ -40,8 +40,7 @@ void SpeedRound::checkComplete()
 
 void SpeedRound::endOfRun()
 {
-    stopSolved();
-    showMessage(Message::Finished);
+    stopSolved(Phase::Finished);
     const QString oldBest = m_bestTimes.best();
     const QString time = QString::number(secondsLeft());
     const bool record = speed::isSpeedRecord(time, oldBest);

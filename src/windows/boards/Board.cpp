@@ -257,27 +257,30 @@ void Board::showRound()
     connect(m_round, &BoardRound::soundRequested, this,
             [this](platform::Sound sound) { m_context.play(sound); });
     connect(m_round, &BoardRound::flashRequested, this, [] { FrmERR::flash(); });
-    connect(m_round, &BoardRound::pictureEnabledChanged, m_picMain, &QWidget::setEnabled);
-    connect(m_round, &BoardRound::messageShownChanged, this,
-            [this](BoardRound::Message m) { showMessage(m); });
-    connect(m_round, &BoardRound::messageHidden, m_picMsg, &QWidget::hide);
-    connect(m_round, &BoardRound::nextEnabledChanged, this, [this](bool on) {
-        if (m_imgNext)
-            m_imgNext->setEnabled(on);
-    });
-    connect(m_round, &BoardRound::backMovedToTimeUpPlace, this, [this] {
-        m_imagBack->move(twips::toPixels(boardlayout::kImagBackTimeUpLeft), m_imagBack->y());
-    });
+    connect(m_round, &BoardRound::phaseChanged, this, &Board::showPhase);
 }
 
-void Board::showMessage(BoardRound::Message message)
+void Board::showPhase(BoardRound::Phase phase)
 {
-    switch (message) {
-    case BoardRound::Message::Solved: m_picMsg->setPicture(m_context.msgOK()); break;
-    case BoardRound::Message::Finished: m_picMsg->setPicture(m_context.msgFinish()); break;
-    case BoardRound::Message::TimeUp: m_picMsg->setPicture(m_context.msgTimeUp()); break;
-    case BoardRound::Message::None: break;
+    using Phase = BoardRound::Phase;
+    if (phase == Phase::Closed)
+        return; // the window goes as it stands
+    m_picMain->setEnabled(BoardRound::picturePlays(phase));
+    if (!BoardRound::showsMessage(phase)) {
+        m_picMsg->hide();
+        return;
     }
+    const bool timeUp = phase == Phase::TimeUp;
+    m_picMsg->setPicture(timeUp                      ? m_context.msgTimeUp()
+                         : phase == Phase::Finished ? m_context.msgFinish()
+                                                    : m_context.msgOK());
+    // The time-up picture draws one button, at the right: the back button
+    // moves over it, and the next button, which lies there too, takes no
+    // click.
+    if (m_imgNext)
+        m_imgNext->setEnabled(!timeUp);
+    if (timeUp)
+        m_imagBack->move(twips::toPixels(boardlayout::kImagBackTimeUpLeft), m_imagBack->y());
     m_picMsg->show();
     m_picMsg->raise();
 }
@@ -289,24 +292,6 @@ void Board::onMessageClose()
 
 // ---------------------------------------------------------------- clicks
 
-void Board::clickAtWindow(QPoint windowPos)
-{
-    // Stored order on the window: the message box, the toolbar, the picture.
-    const std::vector<PictureBox *> boxes = {m_picMsg, m_picToolbar, m_picMain};
-    std::vector<clickrules::Control> controls;
-    for (PictureBox *b : boxes) {
-        clickrules::Control c;
-        c.rect = b->geometry();
-        c.visible = b->isVisibleTo(this);
-        c.enabled = b->isEnabledTo(this);
-        controls.push_back(c);
-    }
-    const int i = clickrules::resolve(controls, windowPos);
-    if (i == clickrules::kContainer)
-        return; // the window has no Click of its own
-    boxes[std::size_t(i)]->clickAt(windowPos - boxes[std::size_t(i)]->pos());
-}
-
 QPoint Board::pictureAt(QPoint boxPoint) const
 {
     // The picture is drawn at the layout's scale: a pixel on the screen
@@ -314,15 +299,6 @@ QPoint Board::pictureAt(QPoint boxPoint) const
     const QPoint p = boxPoint - m_picMain->contentOrigin();
     const double s = twips::scale();
     return QPoint(int(std::floor((p.x() + 0.5) / s)), int(std::floor((p.y() + 0.5) / s)));
-}
-
-void Board::clickPicture(QPoint picturePixel)
-{
-    // The screen pixel that shows the centre of that picture pixel.
-    const double s = twips::scale();
-    const QPoint shown(int(std::floor((picturePixel.x() + 0.5) * s)),
-                       int(std::floor((picturePixel.y() + 0.5) * s)));
-    clickAtWindow(m_picMain->pos() + m_picMain->contentOrigin() + shown);
 }
 
 // --------------------------------------------------------------- closing

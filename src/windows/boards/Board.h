@@ -9,7 +9,8 @@
 // its natural size, hands them to the round, and shows what the round
 // signals. The labels show the round's numbers: the seconds left in the
 // hidden lblTimer, the time shown in lblTimer2, the differences left in
-// lblBaghi.
+// lblBaghi. Whether the picture takes clicks and what the message box shows
+// follow from the round's phase alone.
 
 #include "core/boards/BoardTable.h"
 #include "core/boards/BoardRound.h"
@@ -45,24 +46,11 @@ public:
     const boards::BoardTable &data() const { return m_data; }
     BoardRound &round() const { return *m_round; }
 
-    // A click at a point of the window, given to the front-most of the
-    // window's boxes that takes it (the message box, the toolbar, the
-    // picture), as the mouse would deliver it.
-    void clickAtWindow(QPoint windowPos);
-    // A click at a pixel of the board picture (its top-left pixel is 0,0).
-    void clickPicture(QPoint picturePixel);
-
-    bool isClosed() const { return m_round->isClosed(); }
+    bool isClosed() const { return m_round->phase() == BoardRound::Phase::Closed; }
 
 signals:
     // The board has closed: its close handler has run.
     void closed();
-
-public slots:
-    // The clock's one-second step (TimerMain).
-    void tickClock() { m_round->tick(); }
-    // The completion check (TimerCheckComplete).
-    void checkComplete() { m_round->checkComplete(); }
 
 protected:
     PictureBox *picMsg() const { return m_picMsg; }
@@ -97,7 +85,7 @@ private:
     void showRound();
     // A point of picMain as a pixel of the picture at its natural size.
     QPoint pictureAt(QPoint boxPoint) const;
-    void showMessage(BoardRound::Message message);
+    void showPhase(BoardRound::Phase phase);
     void runUnloadOnce();
     void placeInPicMain(QWidget *w, const QRect &twipsRect);
 

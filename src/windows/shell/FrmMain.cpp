@@ -325,9 +325,6 @@ QPixmap FrmMain::picBG() const
 {
     return heldPicture(m_picBG, m_context->background());
 }
-QPixmap FrmMain::picToolbar() const { return heldPicture(m_picToolbar, m_context->toolbar()); }
-QString FrmMain::version() const { return m_lblVer->text(); }
-BackgroundPictures &FrmMain::backgrounds() const { return m_context->backgrounds(); }
 
 void FrmMain::setWindowPicture(const QPixmap &picture)
 {

@@ -45,11 +45,6 @@ public:
 
     // Shared pictures held in hidden picture boxes, the context's.
     QPixmap picBG() const;
-    QPixmap picToolbar() const;
-    // Caption of the hidden label lblVer ("5").
-    QString version() const;
-    // The player's background, decoded once and shared by every window.
-    BackgroundPictures &backgrounds() const;
 
     // The window's own background picture (the settings dialog sets it).
     void setWindowPicture(const QPixmap &picture);

@@ -23,8 +23,6 @@ public:
     // context's home window, activate; returns when the screen has closed.
     static void open(GameContext &context);
 
-    PictureBox *picMain() const { return m_picMain; }
-    PictureBox *picUser() const { return m_picUser; }
 
 protected:
     void showEvent(QShowEvent *e) override;
