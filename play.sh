@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and starts it.
+# Installs what is missing for playing (scripts/install-deps.sh: the build
+# tools, Qt, SDL2, libjpeg, xcb and the fonts; nothing the tests need),
+# builds the game and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the game and runs every test:
+# Installs what is missing (scripts/install-deps.sh --test: what play.sh
+# installs and what the tests need), builds the game and runs every test:
 #   1. the test suite (unit, window and end-to-end tests) on a normal build,
 #      where any warning of the project's own code stops the build;
 #   2. the same suite built with address and undefined-behaviour sanitizers;
@@ -7,7 +8,7 @@
 # Pass --quick to run step 1 only.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh --test
 
 jobs=$(nproc)
 quick=0

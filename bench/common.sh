@@ -7,6 +7,10 @@
 SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$SRC/build-bench}"
 
+# The X display and the click, as the end-to-end tests have them: start_xvfb,
+# stop_xvfb, click_at.
+source "$SRC/tests/support/xdisplay.sh"
+
 # need_tools TOOL...: stops, naming the Debian package, when one is missing.
 need_tools() {
     local tool package
@@ -33,36 +37,17 @@ build_release() {
 }
 
 # make_work_folder: WORK, a temporary folder that goes at exit, together with
-# the X server (XVFB_PID) and the program (APP_PID) the script started.
+# the X server (start_xvfb) and the program (APP_PID) the script started.
 make_work_folder() {
     WORK="$(mktemp -d)"
-    XVFB_PID=""
     APP_PID=""
     trap clean_up EXIT
 }
 clean_up() {
     [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null || true
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+    stop_xvfb
     rm -rf "$WORK"
     return 0
-}
-
-# start_xvfb DISPLAY WIDTH HEIGHT: an X server of our own on the display
-# named (":N"), or, given "", on the first free one from :91; exports DISPLAY
-# and returns once the server takes clients.
-start_xvfb() {
-    local disp="$1" n
-    [ -n "$disp" ] || for n in $(seq 91 140); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then disp=":$n"; break; fi
-    done
-    [ -n "$disp" ] || { echo "no free X display number" >&2; exit 1; }
-    Xvfb "$disp" -screen 0 "${2}x${3}x24" -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY="$disp"
-    for _ in $(seq 1 200); do [ -e "/tmp/.X11-unix/X${disp#:}" ] && break; sleep 0.05; done
-    sleep 0.2
-    # A display already taken ends this server at once.
-    kill -0 "$XVFB_PID" 2>/dev/null || { echo "Xvfb did not start on $disp" >&2; XVFB_PID=""; exit 1; }
 }
 
 # write_settings FOLDER [BACKGROUND]: a settings folder (XDG_CONFIG_HOME) in

@@ -22,7 +22,7 @@ build_release nextchain
 
 make_work_folder
 # BENCH_DISPLAY=:N picks the display number; otherwise the first free one.
-start_xvfb "${BENCH_DISPLAY:-}" "$SCREEN_W" "$SCREEN_H"
+start_xvfb "${SCREEN_W}x${SCREEN_H}" "${BENCH_DISPLAY:-}" || exit 1
 use_own_runtime
 
 # A photograph-like 8000 x 8000 JPEG (a seeded fractal, so every run reads

@@ -24,7 +24,7 @@ build_release morvane-quillet barewindow clickprobe
 
 make_work_folder
 # A display of our own (BENCH_DISPLAY=:N names one).
-start_xvfb "${BENCH_DISPLAY:-}" "$SCREEN_W" "$SCREEN_H"
+start_xvfb "${SCREEN_W}x${SCREEN_H}" "${BENCH_DISPLAY:-}" || exit 1
 # Settings of our own: no player background.
 export XDG_CONFIG_HOME="$WORK/config"
 write_settings "$XDG_CONFIG_HOME"
@@ -64,7 +64,7 @@ MENU_HWM_AFTER=$(vm_kb "$APP_PID" VmHWM)
 # lies at twips (1350, 2500) inside it.
 PX=$(( (SCREEN_W * 15 - 12750) / 2 / 15 + 90 ))
 PY=$(( (SCREEN_H * 15 - 4500) / 2 / 15 + 167 ))
-xdotool mousemove "$PX" "$PY" click 1
+click_at "$PX" "$PY" 0
 for _ in $(seq 1 200); do [ "$(visible_count)" -ge 2 ] && break; sleep 0.05; done
 if [ "$(visible_count)" -lt 2 ]; then echo "the level board did not open" >&2; exit 1; fi
 sleep 2

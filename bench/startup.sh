@@ -39,7 +39,7 @@ FIRSTFRAME="$BUILD_DIR/bench/firstframe"
 
 make_work_folder
 if [ "$STANDALONE" = 1 ]; then
-    start_xvfb "${STARTUP_DISPLAY:-}" 1280 800
+    start_xvfb 1280x800 "${STARTUP_DISPLAY:-}" || exit 1
     # No player background.
     export XDG_CONFIG_HOME="$WORK/config"
     write_settings "$XDG_CONFIG_HOME"

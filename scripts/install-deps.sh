@@ -1,17 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game and its tests need, when missing.
+# Installs the Debian packages that are missing:
+#   scripts/install-deps.sh           what building and playing the game needs (play.sh)
+#   scripts/install-deps.sh --test    that, and what the tests need (test.sh)
+# --with-tools adds what the artwork and sound generators need (sox).
 set -euo pipefail
 
-packages=(
-  cmake ninja-build g++ clang libclang-rt-dev pkg-config
-  qt6-base-dev libsdl2-dev libgl-dev libjpeg-dev
+# Building and playing: the compiler and build tools, Qt, SDL2 (the sounds),
+# libjpeg (the player's background), xcb (boards kept off the taskbar) and the
+# fonts the game writes its texts in.
+play_packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libsdl2-dev libgl-dev libjpeg-dev libxcb1-dev
   fonts-noto-core fonts-dejavu-core fonts-wine fonts-liberation2
-  libxcb1-dev
-  xvfb xauth xdotool x11-utils imagemagick python3 openbox
+)
+# The tests alone: clang for the fuzz targets (libFuzzer) and clang-format;
+# an X server of their own with the tools that click, look and take
+# screenshots, and a window manager (openbox) that frames the dialogs; Xephyr
+# and xrandr for a screen whose size changes under the game; a
+# sound server whose output they record; Python for the include check and
+# the judge of the recordings.
+test_packages=(
+  clang libclang-rt-dev clang-format
+  xvfb xauth xdotool x11-utils imagemagick openbox
   xserver-xephyr x11-xserver-utils
   pulseaudio pulseaudio-utils
+  python3
 )
-[ "${1:-}" = "--with-tools" ] && packages+=(sox)
+
+packages=("${play_packages[@]}")
+for arg in "$@"; do
+  case "$arg" in
+    --test) packages+=("${test_packages[@]}") ;;
+    --with-tools) packages+=(sox) ;;
+    *) echo "usage: $0 [--test] [--with-tools]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -29,6 +29,7 @@ rm -f "$shots"/*.png
 support="$(dirname "$(readlink -f "$0")")/../tests/support"
 . "$support/checks.sh"
 . "$support/sound_server.sh"
+. "$support/xdisplay.sh"
 
 export WINEPREFIX="$work/prefix"
 export WINEDEBUG=-all
@@ -45,10 +46,7 @@ export PATH="$work/bin:$PATH"
 export WINEQT_FORCE_STDERR_LOGGING=1
 unset QT_QPA_PLATFORM
 
-exec 5< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$dispnum"
+start_xvfb 1280x800 || exit 1
 # Ends every Wine process of the test's prefix; bounded like every other wait.
 kill_wine() { timeout 20 "$wineserver" -k 2>/dev/null; }
 # Waits up to $1 seconds for Wine to finish; kills it when it does not.
@@ -63,7 +61,7 @@ cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
   kill_wine
   stop_sound_server
-  kill "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -136,7 +134,9 @@ game_ended() { kill -0 "$game_pid" 2>/dev/null && return 1; wait "$game_pid" 2>/
 stop_game() { kill "$game_pid" 2>/dev/null; kill_wine; wait "$game_pid" 2>/dev/null; game_pid=""; }
 window_shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 window_gone() { ! window_shown "$1"; }
-click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click 1; sleep "${3:-0.5}"; }
+# The pointer's move reaches the game through Wine's own X client: a longer
+# rest before each click.
+CLICK_SETTLE=0.2
 
 # Takes screenshot $1 and tests it with "$2 $1".
 shot_shows() { shot "$1"; "$2" "$1"; }
@@ -210,14 +210,14 @@ check "settings in HKCU\\Software\\Morvane\\Morvane\\Ver5" grep -q 'Install.*REG
 
 # A locked level answers with the system's message box, titled with the game's title.
 windows_named() { test "$(xdotool search --onlyvisible --name "^Morvane Quillet\$" 2>/dev/null | wc -l)" = "$1"; }
-click $((MX + 257)) $((MY + 165)) 2         # ImgLevel2, locked
+click_at $((MX + 257)) $((MY + 165)) 2         # ImgLevel2, locked
 shot locked-level
 check "a locked level shows a message box" windows_named 2
 xdotool key Return
 check "Enter closes the message box" wait_for 5 windows_named 1
 
 time_before=$(field_line 3)
-click $((MX + 90)) $((MY + 167)) 1          # ImgLevel1
+click_at $((MX + 90)) $((MY + 167)) 1          # ImgLevel1
 check "board 1 opens from the menu" wait_for 15 shot_shows board1 differs_from_menu
 sleep 1; shot board1
 check "no outline before the difference is found" no_green_outline board1
@@ -227,18 +227,18 @@ check "no sound plays before the click" game_silent
 # What the server plays is recorded from its null output's monitor and judged
 # against the game's own sound file, as the Linux tests judge theirs.
 start_recording "$work/heard.raw" || fail "the sound server's output can be recorded"
-click $((PX + 652)) $((PY + 396)) 0
+click_at $((PX + 652)) $((PY + 396)) 0
 asked 101
 check "a click on the difference draws its outline" wait_for 10 shot_shows board1-found green_outline
 sleep 3                                     # the found sound (1.7 s) plays out
 stop_recording
 heard_in_full() { heard_as_asked >"$work/heard.txt" 2>&1 || { cat "$work/heard.txt"; return 1; }; }
 check "the found difference's sound is heard in full" heard_in_full
-click 38 40 2                               # imgBack: back to the menu
+click_at 38 40 2                               # imgBack: back to the menu
 shot menu-again
 check "leaving board 1 stored the time left" test "$(field_line 3)" != "$time_before"
 
-click $((MX + 828)) $((MY + 35)) 0.2        # the exit button
+click_at $((MX + 828)) $((MY + 35)) 0.2        # the exit button
 if wait_for 15 game_ended; then ok "exit button ends the game"; else fail "exit button ends the game"; stop_game; fi
 
 # The stamp is the file's time in local time: a second start must accept the file.
@@ -252,17 +252,17 @@ check "second start keeps the progress file (stamp read back)" test "$(md5sum "$
 
 # A background picture chosen with the system's open-file dialog, from the folder with
 # Persian letters, stored in the registry and shown behind the menu.
-click $((MX + 800)) $((MY + 286)) 1         # ImgConfig
+click_at $((MX + 800)) $((MY + 286)) 1         # ImgConfig
 if wait_for 20 window_shown '^Setting$'; then
   eval "$(xdotool getwindowgeometry --shell "$(xdotool search --onlyvisible --name '^Setting$' | head -1)")"
-  click $((X + 270)) $((Y + 52)) 1          # ImgSearch
+  click_at $((X + 270)) $((Y + 52)) 1          # ImgSearch
   if wait_for 30 window_shown '^Open File$'; then
     ok "the open-file dialog opens"
     shot open-file
     xdotool type --delay 50 "bg.jpg"; sleep 0.3; xdotool key Return
     wait_for 10 window_gone '^Open File$'
     shot settings
-    click $((X + 270)) $((Y + 174)) 2       # ImgOK
+    click_at $((X + 270)) $((Y + 174)) 2       # ImgOK
     shot menu-background
     bg=$(timeout 60 "$wine" reg query 'HKCU\Software\Morvane\Morvane\Ver5' /v BG 2>/dev/null | tr -d '\r')
     check "the chosen picture is stored with the system's separators" grep -q 'BG.*REG_SZ.*:\\.*\\bg\.jpg$' <<<"$bg"
@@ -276,7 +276,7 @@ fi
 
 # The speed start screen (480 x 300, centred): its labels read "نامشخص" in full.
 SX=400; SY=250
-click $((MX + 703)) $((MY + 286)) 1         # the speed mode button
+click_at $((MX + 703)) $((MY + 286)) 1         # the speed mode button
 check "the speed start screen opens" wait_for 10 shot_shows speed-start differs_from_menu_background
 back_at_menu() {
   test "$(compare -metric AE "$shots/menu-background.png" "$shots/$1.png" null: 2>&1 | cut -d' ' -f1)" -lt 20000
@@ -287,11 +287,11 @@ back_at_menu() {
 # comes without one (WINEDEBUG=+x11drv shows the 2.0 s between the hide and
 # unmap_window). Windows itself and Wine under a window manager do not wait. So: one
 # click, then the screen is watched without further input.
-click $((SX + 457)) $((SY + 34)) 0.2        # imgEnd: back to the menu
+click_at $((SX + 457)) $((SY + 34)) 0.2        # imgEnd: back to the menu
 xdotool mousemove 640 780
 check "the speed start screen closes by one click on its button" \
   wait_for 10 shot_shows menu-after-speed back_at_menu
-click $((MX + 828)) $((MY + 35)) 0.2
+click_at $((MX + 828)) $((MY + 35)) 0.2
 wait_for 15 game_ended || { fail "exit on the second start"; stop_game; }
 wine_settle 30 || fail "Wine ends after the game"
 

@@ -28,16 +28,14 @@ chmod +x "$work/bin/xdg-open"
 here=$(dirname "$(readlink -f "$0")")
 . "$here/../support/checks.sh"
 . "$here/../support/sound_server.sh"
+. "$here/../support/xdisplay.sh"
 
 # A display of our own, 1280 x 800.
-exec 5< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$dispnum"
+start_xvfb 1280x800 || exit 1
 cleanup() {
   [ -n "${game_pid:-}" ] && kill "$game_pid" 2>/dev/null
   stop_sound_server
-  kill "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   # MQ_E2E_KEEP=1 keeps the folder (recordings, log) for a look afterwards.
   [ -n "${MQ_E2E_KEEP:-}" ] || rm -rf "$work"
 }
@@ -56,7 +54,7 @@ check_heard() {
 # A click whose sound is noted as asked for when the click has been sent (a
 # busy machine may take a while to start xdotool, not to deliver its click).
 sound_click() { # sound x y [wait]
-  xdotool mousemove "$2" "$3"; sleep 0.15; xdotool click 1; asked "$1"; sleep "${4:-0.4}"
+  click_at "$2" "$3" 0; asked "$1"; sleep "${4:-0.4}"
 }
 
 export XDG_CONFIG_HOME="$work/config"
@@ -78,7 +76,6 @@ wait_end() {
 }
 wait_window() { xdotool search --sync --onlyvisible --name "$1" >/dev/null 2>&1 & local w=$!;
   local n=0; while kill -0 $w 2>/dev/null; do n=$((n+1)); [ $n -gt 150 ] && { kill $w; return 1; }; sleep 0.1; done; wait $w; }
-click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.4}"; }
 # The game's shown windows other than the menu.
 other_windows() { xdotool search --onlyvisible --name "Morvane Quillet" 2>/dev/null | grep -vx "$menu_win"; }
 focused() { xdotool getwindowfocus -f 2>/dev/null; }
@@ -103,7 +100,7 @@ check "menu window covers the screen ($geom)" grep -q "1280x800" <<<"$geom"
 
 # The exit button ends the program without touching the progress file.
 before=$(md5sum "$save"; stat -c %Y "$save")
-click $((MX + 828)) $((MY + 35)) 0.2
+click_at $((MX + 828)) $((MY + 35)) 0.2
 if wait_end 5; then ok "exit button ends the game"; else fail "exit button ends the game"; fi
 check "exit left the progress file untouched" test "$before" = "$(md5sum "$save"; stat -c %Y "$save")"
 
@@ -131,7 +128,7 @@ check "the menu has the focus" test "$(focused)" = "$menu_win"
 # picture's top-left pixel on a 1280 x 800 screen.
 PX=139; PY=135
 t_before=$(field_line 3)
-click $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
+click_at $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
 shot board1-open
 board_win=$(other_windows | head -1)
 board_props=$(xprop -id "${board_win:-0}" 2>/dev/null)
@@ -157,9 +154,9 @@ check "no outline before the difference is found" test $? -ne 0
 # A wrong click on the changed half: ten seconds off, and its sound is heard.
 # A click on the picture's frame is no wrong click: nothing more is heard.
 sound_click 102 $((PX + 760)) $((PY + 20)) 0.8
-click $((PX + 760)) $((PY - 1)) 1.5
+click_at $((PX + 760)) $((PY - 1)) 1.5
 check_heard "the find's and the wrong click's sounds are heard, the frame click plays nothing"
-click 38 40 1.0                                # imgBack: leave the board
+click_at 38 40 1.0                                # imgBack: leave the board
 check "the menu has the focus again after the board" test "$(focused)" = "$menu_win"
 t_after=$(field_line 3)
 check "leaving the board stored the time left" test "$t_after" != "$t_before"
@@ -167,7 +164,7 @@ check "leaving the board kept no level solved" test "$(field_line 4)" = "<l>2502
 
 # ---------------------------------------------------------- speed challenge
 speedfile="$work/app/SaveGameSpeed5.sav"
-click $((MX + 703)) $((MY + 286)) 1.2          # ImgRunSpeedMode
+click_at $((MX + 703)) $((MY + 286)) 1.2          # ImgRunSpeedMode
 shot speed-start
 check "the speed start screen created the best-time file" test -f "$speedfile"
 check "best-time file: last time 100" test "$(sed -n 3p "$speedfile" | tr -d '\r')" = "<t>250252257250252256250252256</t>"
@@ -178,21 +175,21 @@ check "the speed start screen has no taskbar entry" \
   grep -q "_NET_WM_STATE(ATOM) = .*_NET_WM_STATE_SKIP_TASKBAR" <<<"$start_props"
 check "the speed start screen is owned by the menu" \
   grep -q "WM_TRANSIENT_FOR(WINDOW): window id # $(hex "$menu_win")\$" <<<"$start_props"
-click $((400 + 458)) $((250 + 34)) 0.8         # imgEnd of the start screen
+click_at $((400 + 458)) $((250 + 34)) 0.8         # imgEnd of the start screen
 shot speed-closed
 check "the menu has the focus again after the speed start screen" test "$(focused)" = "$menu_win"
 
 # ---------------------------------------------------------- settings
 convert -size 1280x800 gradient:'#2a7fff-#ff7f2a' "$work/mybg.png"
-click $((MX + 800)) $((MY + 286)) 1.2          # ImgConfig
+click_at $((MX + 800)) $((MY + 286)) 1.2          # ImgConfig
 dlg=$(xdotool search --onlyvisible --name '^Setting$' 2>/dev/null | head -1)
 if [ -n "$dlg" ]; then
   ok "settings dialog opens"
   eval "$(xdotool getwindowgeometry --shell "$dlg")"
-  click $((X + 120)) $((Y + 52)) 0.3           # txtImg
+  click_at $((X + 120)) $((Y + 52)) 0.3           # txtImg
   xdotool type --delay 5 "$work/mybg.png"; sleep 0.3
   shot settings
-  click $((X + 270)) $((Y + 174)) 1.0          # ImgOK
+  click_at $((X + 270)) $((Y + 174)) 1.0          # ImgOK
   shot menu-background
   check "the background setting is stored" grep -q "^BG=$work/mybg.png" "$settings"
   check "the menu shows the chosen background" near "$(pixel menu-background 20 20)" 42 127 255 40
@@ -200,7 +197,7 @@ else
   fail "settings dialog opens"
 fi
 
-click $((MX + 828)) $((MY + 35)) 0.2
+click_at $((MX + 828)) $((MY + 35)) 0.2
 wait_end 5 || fail "exit at the end"
 
 # ------------------------------------------- closed by the window manager
@@ -210,10 +207,10 @@ start_game
 wait_window "Morvane Quillet" || fail "menu shows for the window-manager close"
 sleep 1
 menu_win=$(xdotool search --onlyvisible --name "Morvane Quillet" 2>/dev/null | head -1)
-click $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
+click_at $((MX + 90)) $((MY + 167)) 1.2          # ImgLevel1
 start_recording "$work/close.raw" || fail "recording the sound server"
 sound_click 102 $((PX + 760)) $((PY + 20)) 0.3 # wrong click: its sound plays on
-click 38 40 0.3                                # back to the menu
+click_at 38 40 0.3                                # back to the menu
 check_heard "a sound was playing at the close"
 before=$(md5sum "$save" "$settings"; stat -c %Y "$save" "$settings")
 "$here/wm_delete.py" "$menu_win"
@@ -232,7 +229,7 @@ check "the window-manager close wrote nothing" test "$before" = "$(md5sum "$save
 start_game
 wait_window "Morvane Quillet" || fail "menu shows for the sounds"
 sleep 1
-click $((MX + 90)) $((MY + 167)) 1.5          # ImgLevel1
+click_at $((MX + 90)) $((MY + 167)) 1.5          # ImgLevel1
 # Board 1's differences in play: hot-spot Left, Top, width, height in twips.
 zones="9480,5640,615,615 9600,2880,975,900 13200,3360,330,270 12880,7320,820,615
 10980,6780,255,255 14640,6240,255,345 8640,1620,615,480"
@@ -254,14 +251,14 @@ for z in $zones; do
   [ $n = 2 ] && sound_click 102 $((PX + 760)) $((PY + 20)) 2.35
 done
 shot sounds-solved
-click 38 40 1.0                                # imgBack
-click $((MX + 90)) $((MY + 167)) 1.5          # ImgLevel1 again
+click_at 38 40 1.0                                # imgBack
+click_at $((MX + 90)) $((MY + 167)) 1.5          # ImgLevel1 again
 IFS=, read -r x y zw zh <<<"${zones%% *}"
 sound_click 101 "$(zone_x $x $y $zw $zh)" "$(zone_y $x $y $zw $zh)" 2.2
 check_heard "finds 2.5 s apart, a wrong click and the solved board are heard in full"
 check "level 1 was solved" test "$(field_line 4)" = "<l>250252257</l>"
-click 38 40 1.0                                # imgBack
-click $((MX + 828)) $((MY + 35)) 0.2
+click_at 38 40 1.0                                # imgBack
+click_at $((MX + 828)) $((MY + 35)) 0.2
 wait_end 5 || fail "exit after the sounds"
 
 echo "$passed passed, $failed failed"

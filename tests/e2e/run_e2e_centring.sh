@@ -13,16 +13,17 @@ work=$(mktemp -d /tmp/mq-e2e-centring.XXXXXX)
 shots=${MQ_E2E_SHOTS:-$work/shots}
 mkdir -p "$shots"
 
-. "$(dirname "$(readlink -f "$0")")/../support/checks.sh"
+support="$(dirname "$(readlink -f "$0")")/../support"
+. "$support/checks.sh"
+. "$support/xdisplay.sh"
 
-xvfb_pid=""
 wm_pid=""
 game_pid=""
 stop_all() {
   [ -n "$game_pid" ] && { kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; }
   [ -n "$wm_pid" ] && { kill "$wm_pid" 2>/dev/null; wait "$wm_pid" 2>/dev/null; }
-  [ -n "$xvfb_pid" ] && { kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; }
-  game_pid=""; wm_pid=""; xvfb_pid=""
+  stop_xvfb
+  game_pid=""; wm_pid=""
 }
 cleanup() { stop_all; rm -rf "$work"; }
 trap cleanup EXIT
@@ -83,11 +84,7 @@ run() { # width height menu-scale with-wm
   cp "$game_bin" "$dir/app/morvane-quillet"
   printf '[Ver5]\nInstall=Yes\n' > "$dir/config/Morvane/Morvane.conf"
 
-  exec 5< <(Xvfb -displayfd 1 -screen 0 "${w}x${h}x24" -nolisten tcp 2>/dev/null)
-  xvfb_pid=$!
-  local dispnum
-  read -r -t 20 dispnum <&5 || { fail "$tag: Xvfb did not start"; return; }
-  export DISPLAY=":$dispnum"
+  start_xvfb "${w}x${h}" || { fail "$tag: Xvfb did not start"; return; }
   if [ "$wm" = 1 ]; then
     HOME="$dir/home" XDG_CONFIG_HOME="$dir/home" openbox --sm-disable >"$dir/wm.log" 2>&1 &
     wm_pid=$!
@@ -108,7 +105,7 @@ run() { # width height menu-scale with-wm
   mx=$(( (w - $(at 850 "$ms")) / 2 )); my=$(( (h - $(at 300 "$ms")) / 2 ))
 
   # The settings dialog, over the menu.
-  xdotool mousemove $((mx + $(at 799 "$ms"))) $((my + $(at 286 "$ms"))) click 1   # ImgConfig
+  click_at $((mx + $(at 799 "$ms"))) $((my + $(at 286 "$ms"))) 0   # ImgConfig
   local dlg
   if dlg=$(new_window '^Setting$'); then
     sleep 1
@@ -119,7 +116,7 @@ run() { # width height menu-scale with-wm
     # The reset question, over the settings dialog; "No" (Escape) changes nothing.
     local cx cy
     read -r cx cy < <(xwininfo -id "$dlg" | awk -F: '/Absolute upper-left X/ { x = $2 + 0 } /Absolute upper-left Y/ { y = $2 + 0 } END { print x, y }')
-    xdotool mousemove $((cx + 270)) $((cy + 126)) click 1                           # ImgReset
+    click_at $((cx + 270)) $((cy + 126)) 0                           # ImgReset
     local question
     if question=$(new_window '^Morvane Quillet$' "$menu"); then
       sleep 1
@@ -137,7 +134,7 @@ run() { # width height menu-scale with-wm
   fi
 
   # The refusal of level 2, which is locked, over the menu.
-  xdotool mousemove $((mx + $(at 257 "$ms"))) $((my + $(at 167 "$ms"))) click 1   # ImgLevel2
+  click_at $((mx + $(at 257 "$ms"))) $((my + $(at 167 "$ms"))) 0   # ImgLevel2
   local refusal
   if refusal=$(new_window '^Morvane Quillet$' "$menu"); then
     sleep 1

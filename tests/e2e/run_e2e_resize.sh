@@ -24,23 +24,23 @@ save="$work/app/SaveGame5.sav"
 # The link page has been seen: no browser is asked for.
 printf '[Ver5]\nInstall=Yes\n' > "$work/config/Morvane/Morvane.conf"
 
-. "$(dirname "$(readlink -f "$0")")/../support/checks.sh"
+support="$(dirname "$(readlink -f "$0")")/../support"
+. "$support/checks.sh"
+. "$support/xdisplay.sh"
 
-xvfb_pid=""
 xephyr_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
   [ -n "$xephyr_pid" ] && kill "$xephyr_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-exec 5< <(Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 hostnum <&5 || { echo "Xvfb did not start"; exit 1; }
-exec 6< <(DISPLAY=":$hostnum" Xephyr -displayfd 1 -screen 1280x800 -resizeable -nolisten tcp 2>/dev/null)
+# The host display, large enough for every size the game's screen takes.
+start_xvfb 1600x1200 || exit 1
+exec 6< <(exec Xephyr -displayfd 1 -screen 1280x800 -resizeable -nolisten tcp 2>/dev/null)
 xephyr_pid=$!
 read -r -t 20 dispnum <&6 || { echo "Xephyr did not start"; exit 1; }
 export DISPLAY=":$dispnum"
@@ -57,7 +57,6 @@ centred() {
   screen_t=$(tw "$1" "$3"); box_t=$(tw "$2" "$3")
   px $(( (screen_t - box_t) / 2 )) "$3"
 }
-click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.4}"; }
 root_size() { xwininfo -root | awk '/Width:/ { w = $2 } /Height:/ { h = $2 } END { print w "x" h }'; }
 # Every shown window of the game lies on a screen of w x h; the game's own
 # full-screen windows cover it exactly.
@@ -116,11 +115,11 @@ check "the screen starts at 1280 x 800" test "$(root_size)" = 1280x800
 
 # Level 1 from the menu, and its zone 1 found.
 read -r mx my < <(menu_at 1280 800 1)
-click $((mx + 90)) $((my + 167)) 1.5 # ImgLevel1
+click_at $((mx + 90)) $((my + 167)) 1.5 # ImgLevel1
 wait_windows 2 || fail "level 1 shows"
 first=${zones%% *}
 read -r x y < <(zone_centre "$first" 1280 800 1)
-click "$x" "$y" 0.8
+click_at "$x" "$y" 0.8
 shot before
 read -r ox oy < <(outline_one 1280 800 1)
 check "zone 1's outline shows on the 1280 x 800 screen" green_at before "$ox" "$oy"
@@ -142,27 +141,27 @@ check "the clock still runs" test "$(crop_sum resized "$timer")" != "$(crop_sum 
 # The other six differences, at their new places, finish the board.
 for z in ${zones#* }; do
   read -r x y < <(zone_centre "$z" 1024 768 1)
-  click "$x" "$y" 0.3
+  click_at "$x" "$y" 0.3
 done
 sleep 1
 shot solved
 # The first solve of level 1 stores level 1 reached.
 check "level 1 is finished on the new screen" test "$("$datafield" "$save" l)" = 1
-click 38 40 1.2 # the toolbar's back arrow
+click_at 38 40 1.2 # the toolbar's back arrow
 check "level 1 closed" test "$(game_windows)" = 1
 left=$("$datafield" "$save" t)
 check "level 1 stored the time it used ($((left / 6)) s left)" test "$left" -le $((535 * 6))
 
 # The menu on the new screen: settings can be reached and closed.
 read -r mx my < <(menu_at 1024 768 1)
-click $((mx + 799)) $((my + 286)) 1.2 # ImgConfig
+click_at $((mx + 799)) $((my + 286)) 1.2 # ImgConfig
 dialog=$(xdotool search --onlyvisible --name '^Setting$' 2>/dev/null | head -1)
 check "the settings dialog opens from the menu on the new screen" test -n "$dialog"
 check "every window lies on the screen with the settings dialog open" windows_fit 1024 768
 shot settings
 if [ -n "$dialog" ]; then
   eval "$(xdotool getwindowgeometry --shell "$dialog")"
-  click $((X + $(px 4050 1))) $((Y + $(px 2610 1))) 1 # ImgOK
+  click_at $((X + $(px 4050 1))) $((Y + $(px 2610 1))) 1 # ImgOK
   check "the settings dialog closes" test -z "$(xdotool search --onlyvisible --name '^Setting$' 2>/dev/null)"
 fi
 
@@ -172,11 +171,11 @@ xrandr -s 800x600 >/dev/null 2>&1
 sleep 2
 check "the menu covers the 800 x 600 screen" windows_fit 800 600
 read -r mx my < <(menu_at 800 600 0.94)
-click $((mx + $(px 1350 0.94))) $((my + $(px 2500 0.94))) 1.5 # ImgLevel1
+click_at $((mx + $(px 1350 0.94))) $((my + $(px 2500 0.94))) 1.5 # ImgLevel1
 wait_windows 2 || fail "level 1 shows on the 800 x 600 screen"
 check "the board opened afterwards covers the 800 x 600 screen" windows_fit 800 600
 read -r x y < <(zone_centre "$first" 800 600 0.79)
-click "$x" "$y" 0.8
+click_at "$x" "$y" 0.8
 shot small
 read -r ox oy < <(outline_one 800 600 0.79)
 check "a difference is found where the board draws it at 800 x 600" green_at small "$ox" "$oy"

@@ -31,16 +31,15 @@ REC
 chmod +x "$work/bin/xdg-open"
 export PATH="$work/bin:$PATH"
 
-. "$(dirname "$(readlink -f "$0")")/../support/checks.sh"
+support="$(dirname "$(readlink -f "$0")")/../support"
+. "$support/checks.sh"
+. "$support/xdisplay.sh"
 
-exec 5< <(Xvfb -displayfd 1 -screen 0 1280x800x24 -nolisten tcp 2>/dev/null)
-xvfb_pid=$!
-read -r -t 20 dispnum <&5 || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=":$dispnum"
+start_xvfb 1280x800 || exit 1
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
-  kill "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -68,7 +67,6 @@ wait_other_window() {
   local n=0
   until [ -n "$(other_window)" ]; do n=$((n + 1)); [ $n -gt 100 ] && return 1; sleep 0.1; done
 }
-click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep "${3:-0.4}"; }
 hex() { printf '0x%x' "$1"; }
 # Sends signal $1 and waits (up to 10 s) for the game to end; its status in
 # game_status.
@@ -96,7 +94,7 @@ check "SIGHUP on the menu writes nothing" test "$before" = "$(files_state)"
 
 # ------------------------------------------------------ the speed start screen
 start_game || exit 1
-click $((MX + 703)) $((MY + 286)) 1.2          # ImgRunSpeedMode
+click_at $((MX + 703)) $((MY + 286)) 1.2          # ImgRunSpeedMode
 wait_other_window || fail "the speed start screen shows"
 shot speed-start
 before=$(files_state)
@@ -107,7 +105,7 @@ check "SIGTERM on the speed start screen writes nothing" test "$before" = "$(fil
 # ---------------------------------------------------------------- level 1
 start_game || exit 1
 check "a fresh countdown of 540 s" test "$("$datafield" "$save" t)" = $((540 * 6))
-click $((MX + 90)) $((MY + 167)) 0.2          # ImgLevel1
+click_at $((MX + 90)) $((MY + 167)) 0.2          # ImgLevel1
 wait_other_window || fail "level 1 shows"
 sleep 6
 shot level1
@@ -125,10 +123,10 @@ check "SIGTERM on level 1 wrote no setting" test "$settings_before" = "$(md5sum 
 
 # ------------------------------------------------------------ a speed board
 start_game || exit 1
-click $((MX + 703)) $((MY + 286)) 1.2          # ImgRunSpeedMode
+click_at $((MX + 703)) $((MY + 286)) 1.2          # ImgRunSpeedMode
 wait_other_window || fail "the speed start screen shows"
 start_win=$(other_window)
-click $((SX + 389)) $((SY + 107)) 1.2          # ImgSTART
+click_at $((SX + 389)) $((SY + 107)) 1.2          # ImgSTART
 n=0
 until xdotool search --onlyvisible --name '^Morvane Quillet$' 2>/dev/null | grep -vxq -e "$menu_win" -e "$start_win"; do
   n=$((n + 1)); [ $n -gt 100 ] && { fail "speed board 1 shows"; break; }; sleep 0.1

@@ -12,13 +12,14 @@ work=$(mktemp -d /tmp/mq-e2e-small.XXXXXX)
 shots=${MQ_E2E_SHOTS:-$work/shots}
 mkdir -p "$shots"
 
-. "$(dirname "$(readlink -f "$0")")/../support/checks.sh"
+support="$(dirname "$(readlink -f "$0")")/../support"
+. "$support/checks.sh"
+. "$support/xdisplay.sh"
 
-xvfb_pid=""
 game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  stop_xvfb
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -47,11 +48,7 @@ play_level_one() { # width height board-scale menu-scale
   if [ -e "$module" ]; then cp "$module" "$app/"; fi
   printf '[Ver5]\nInstall=Yes\n' > "$config/Morvane/Morvane.conf"
 
-  exec 5< <(Xvfb -displayfd 1 -screen 0 "${w}x${h}x24" -nolisten tcp 2>/dev/null)
-  xvfb_pid=$!
-  local dispnum
-  read -r -t 20 dispnum <&5 || { fail "$tag: Xvfb did not start"; return; }
-  export DISPLAY=":$dispnum"
+  start_xvfb "${w}x${h}" || { fail "$tag: Xvfb did not start"; return; }
 
   XDG_CONFIG_HOME="$config" QT_QPA_PLATFORM=xcb "$app/morvane-quillet" >"$work/$tag.log" 2>&1 &
   game_pid=$!
@@ -67,8 +64,7 @@ play_level_one() { # width height board-scale menu-scale
   mw=$(px 12750 "$ms"); mh=$(px 4500 "$ms")
   mx=$(centred "$w" "$mw" "$ms"); my=$(centred "$h" "$mh" "$ms")
   check "$tag: the menu lies on the screen" test "$mx" -ge 0 -a "$my" -ge 0 -a $((mx + mw)) -le "$w"
-  xdotool mousemove $((mx + $(px 1350 "$ms"))) $((my + $(px 2500 "$ms"))) click 1
-  sleep 1.5
+  click_at $((mx + $(px 1350 "$ms"))) $((my + $(px 2500 "$ms"))) 1.5
   import -window root "$shots/$tag-board1.png" 2>/dev/null
 
   # The board picture (1001 x 530 in a one-pixel frame) at the scale, centred.
@@ -82,7 +78,7 @@ play_level_one() { # width height board-scale menu-scale
     local cx=$(( bx + 1 + $(px "$x" "$s") + ($(px "$zw" "$s") - 1) / 2 ))
     local cy=$(( by + 1 + $(px "$y" "$s") + ($(px "$zh" "$s") - 1) / 2 ))
     check "$tag: difference at $cx,$cy is on the screen" test "$cx" -lt "$w" -a "$cy" -lt "$h"
-    xdotool mousemove "$cx" "$cy"; sleep 0.1; xdotool click 1; sleep 0.3
+    click_at "$cx" "$cy" 0.3
   done
   sleep 1
   import -window root "$shots/$tag-solved.png" 2>/dev/null
@@ -90,7 +86,7 @@ play_level_one() { # width height board-scale menu-scale
   check "$tag: level 1 is finished" test "$(sed -n 4p "$app/SaveGame5.sav" | tr -d '\r')" = "<l>250252257</l>"
 
   kill "$game_pid" 2>/dev/null; wait "$game_pid" 2>/dev/null; game_pid=""
-  kill "$xvfb_pid" 2>/dev/null; wait "$xvfb_pid" 2>/dev/null; xvfb_pid=""
+  stop_xvfb
 }
 
 play_level_one 800 600 0.79 0.94

@@ -216,8 +216,6 @@ void FrmMain::buildControls()
 
 bool FrmMain::load()
 {
-    const platform::Services &s = platform::services();
-
     // 1. The built-in background first; the player's own comes last.
     takeSharedBackground(*m_context);
 
