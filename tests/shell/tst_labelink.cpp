@@ -167,6 +167,12 @@ void TestLabelInk::theCountersAreDrawnToArialsWidths()
     QVERIFY(menu.load());
     LevelBoard board(menu.context(), 1, &menu);
     const bool systemHasArial = QFontDatabase::families().contains(QStringLiteral("Arial"));
+#ifdef Q_OS_WIN
+    // Windows draws them in its own Arial; a Windows without one (Wine) has
+    // no face of Arial's widths for the game to choose.
+    if (!systemHasArial)
+        QSKIP("this Windows has no Arial");
+#endif
     const QStringList faces = systemHasArial
         ? QStringList{QStringLiteral("Arial")}
         : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
