@@ -44,6 +44,7 @@ int main(int argc, char **argv)
 
     struct File { const char *name; bool speed; const char *v3; QString v4; };
     const QString persian = QString::fromUtf8("بهترين زمان");
+    // clang-format off
     const File files[] = {
         {"progress-initial", false, "3240", "0"},
         {"progress-level3", false, "1200", "3"},
@@ -52,6 +53,7 @@ int main(int argc, char **argv)
         {"speed-after-runs", true, "37", "45"},
         {"speed-negative", true, "-5", persian},
     };
+    // clang-format on
     bool ok = true;
     for (const File &f : files) {
         const QString path = f.speed ? datafiles::speedFilePath(tmp.path(), "5")

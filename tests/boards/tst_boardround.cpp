@@ -284,6 +284,7 @@ void TstBoardRound::boardFiveZonesThatDoNothing_data()
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("zone");
     QTest::addColumn<int>("outcome");
+    // clang-format off
     QTest::newRow("level: zone 0 without a Click action, behind the left half") << int(Mode::Level) << 0 << int(Outcome::Nothing);
     QTest::newRow("level: zone 14 disabled in front of the left half") << int(Mode::Level) << 14 << int(Outcome::Nothing);
     QTest::newRow("level: zone 19 disabled in front of the left half") << int(Mode::Level) << 19 << int(Outcome::Nothing);
@@ -295,6 +296,7 @@ void TstBoardRound::boardFiveZonesThatDoNothing_data()
     // The one difference of the picture that no zone covers.
     QTest::newRow("level: uncovered difference") << int(Mode::Level) << -1 << int(Outcome::Wrong);
     QTest::newRow("speed: uncovered difference") << int(Mode::Speed) << -1 << int(Outcome::Wrong);
+    // clang-format on
 }
 
 void TstBoardRound::boardFiveZonesThatDoNothing()
@@ -317,6 +319,7 @@ void TstBoardRound::pressAndReleaseOverOneTarget_data()
     QTest::addColumn<QPoint>("released");
     QTest::addColumn<int>("outcome");
     const QPoint zone1 = zoneCentre(boards::table(Mode::Level, 1), 1); // 41 x 41 from 632, 376
+    // clang-format off
     QTest::newRow("within one zone") << zone1 << zone1 + QPoint(10, -10) << int(Outcome::Find);
     QTest::newRow("zone, released on the picture") << zone1 << QPoint(760, 20) << int(Outcome::Nothing);
     QTest::newRow("picture, released on a zone") << QPoint(760, 20) << zone1 << int(Outcome::Nothing);
@@ -324,6 +327,7 @@ void TstBoardRound::pressAndReleaseOverOneTarget_data()
     QTest::newRow("left half, released on the picture") << QPoint(100, 100) << QPoint(760, 20) << int(Outcome::Nothing);
     QTest::newRow("picture, released off it") << QPoint(760, 20) << QPoint(760, 530) << int(Outcome::Nothing);
     QTest::newRow("off it, released on the picture") << QPoint(-1, 20) << QPoint(760, 20) << int(Outcome::Nothing);
+    // clang-format on
 }
 
 void TstBoardRound::pressAndReleaseOverOneTarget()
@@ -421,6 +425,7 @@ void TstBoardRound::clockStep_data()
     QTest::addColumn<int>("penalties"); // wrong clicks since that display
     QTest::addColumn<int>("secondsAfter");
     QTest::addColumn<QString>("shownAfter");
+    // clang-format off
     QTest::newRow("level, full countdown") << int(Mode::Level) << 540 << " 9 : 0" << 0 << 539 << " 8 : 59";
     QTest::newRow("level, after a penalty at 25") << int(Mode::Level) << 25 << " 0 : 25" << 1 << 14 << " 0 : 14";
     QTest::newRow("level, below zero") << int(Mode::Level) << -4 << "-1 :-4" << 0 << -5 << "-1 :-5";
@@ -428,6 +433,7 @@ void TstBoardRound::clockStep_data()
     QTest::newRow("speed, after a penalty at 90") << int(Mode::Speed) << 90 << "10" << 1 << 79 << "21";
     QTest::newRow("speed, handed on") << int(Mode::Speed) << 55 << "45" << 0 << 54 << "46";
     QTest::newRow("speed, below zero") << int(Mode::Speed) << -3 << "102" << 0 << -4 << "104";
+    // clang-format on
 }
 
 void TstBoardRound::clockStep()
@@ -549,6 +555,7 @@ void TstBoardRound::levelCompletion_data()
     QTest::addColumn<QString>("storedL");
     const QList<int> none;
     const QList<int> end{103};
+    // clang-format off
     QTest::newRow("playing") << 2 << 3 << 100 << "1" << int(Phase::Playing) << none << "1800" << "1";
     QTest::newRow("first solve of board 1") << 1 << 0 << 300 << "0" << int(Phase::Solved) << end << "1800" << "1";
     QTest::newRow("first solve of board 4") << 4 << 0 << 65 << "3" << int(Phase::Solved) << end << "390" << "4";
@@ -560,6 +567,7 @@ void TstBoardRound::levelCompletion_data()
     QTest::newRow("time up below zero") << 1 << 7 << -5 << "0" << int(Phase::TimeUp) << none << "3240" << "0";
     QTest::newRow("solved and time up: time-up wins") << 3 << 0 << 0 << "2" << int(Phase::TimeUp) << end << "3240" << "0";
     QTest::newRow("board 5 solved below zero") << 5 << 0 << -5 << "4" << int(Phase::TimeUp) << end << "3240" << "0";
+    // clang-format on
 }
 
 void TstBoardRound::levelCompletion()
@@ -610,10 +618,12 @@ void TstBoardRound::levelCloseHandler_data()
     QTest::addColumn<QString>("reached"); // empty: no file
     QTest::addColumn<QString>("storedT");
     QTest::addColumn<QString>("storedL");
+    // clang-format off
     QTest::newRow("left in play") << 250 << "2" << "1500" << "2";
     QTest::newRow("timed out: nothing written") << 0 << "3" << "3240" << "3";
     QTest::newRow("file gone: the error text is carried")
         << 100 << "" << "600" << "Error decrypting string";
+    // clang-format on
 }
 
 void TstBoardRound::levelCloseHandler()
@@ -690,6 +700,7 @@ void TstBoardRound::speedEndOfRun_data()
     QTest::addColumn<QString>("storedT");
     QTest::addColumn<QString>("storedB");
     QTest::addColumn<int>("phase");
+    // clang-format off
     QTest::newRow("record") << 37 << "30" << true << "37" << "37" << int(Phase::Finished);
     QTest::newRow("equal best is no record") << 37 << "37" << false << "37" << "37" << int(Phase::Finished);
     QTest::newRow("slower run keeps the best") << 12 << "30" << false << "12" << "30" << int(Phase::Finished);
@@ -700,6 +711,7 @@ void TstBoardRound::speedEndOfRun_data()
         << -3 << "10" << false << "-3" << "10" << int(Phase::TimeUp);
     QTest::newRow("finished at zero over no best, then time-up")
         << 0 << "" << true << "0" << "0" << int(Phase::TimeUp);
+    // clang-format on
 }
 
 void TstBoardRound::speedEndOfRun()

@@ -69,11 +69,13 @@ private slots:
         QTest::addColumn<int>("number");
         QTest::addColumn<std::vector<int>>("numbers");
         QTest::addColumn<int>("image1Height");
+        // clang-format off
         QTest::newRow("1") << 1 << std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11} << 7950;
         QTest::newRow("2") << 2 << std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13} << 8000;
         QTest::newRow("3") << 3 << std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14} << 8000;
         QTest::newRow("4") << 4 << std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14} << 7995;
         QTest::newRow("5") << 5 << std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 18, 19} << 7995;
+        // clang-format on
     }
     void storedOrderAndTable()
     {

@@ -130,12 +130,14 @@ void TstLevelBoard::loadReadsTheSharedCountdown_data()
     QTest::addColumn<QString>("timeLeft"); // empty: no progress file at all
     QTest::addColumn<QString>("seconds");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("full countdown") << "3240" << "540" << " 9 : 0";
     QTest::newRow("65 seconds") << "390" << "65" << " 1 : 5";
     QTest::newRow("300 seconds") << "1800" << "300" << " 5 : 0";
     QTest::newRow("missing file") << "" << "540" << " 9 : 0";
     QTest::newRow("not a number") << "abc" << "540" << " 9 : 0";
     QTest::newRow("decoding error text") << "Error decrypting string" << "540" << " 9 : 0";
+    // clang-format on
 }
 
 void TstLevelBoard::loadReadsTheSharedCountdown()
@@ -191,6 +193,7 @@ void TstLevelBoard::whichClickReachesWhichControl()
     struct Case { const char *what; std::function<Outcome()> click; Outcome expected; };
     const QPoint z1 = zoneCentre(b.data(), 1);
     const QPoint z4 = zoneCentre(b.data(), 4);
+    // clang-format off
     const std::vector<Case> cases = {
         {"zone 1", [&] { return pic(z1); }, Outcome::Find},
         {"found zone 1 again", [&] { return pic(z1); }, Outcome::Wrong},
@@ -215,6 +218,7 @@ void TstLevelBoard::whichClickReachesWhichControl()
         {"window background below the picture", [&] { return win({640, 790}); }, Outcome::Nothing},
         {"hidden message box over the picture", [&] { return win(picMsg(b)->geometry().center()); }, Outcome::Wrong},
     };
+    // clang-format on
     (void)z4;
     for (const Case &c : cases) {
         const Outcome got = c.click();
@@ -573,12 +577,14 @@ void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget_data()
     QTest::addColumn<QString>("press");
     QTest::addColumn<QString>("release");
     QTest::addColumn<int>("outcome");
+    // clang-format off
     QTest::newRow("zone to another pixel of the zone") << "zone" << "zone corner" << int(Outcome::Find);
     QTest::newRow("zone to the picture") << "zone" << "free" << int(Outcome::Nothing);
     QTest::newRow("picture to a zone") << "free" << "zone" << int(Outcome::Nothing);
     QTest::newRow("picture to the picture") << "free" << "free elsewhere" << int(Outcome::Wrong);
     QTest::newRow("left half to the picture") << "left" << "free" << int(Outcome::Nothing);
     QTest::newRow("picture to the left half") << "free" << "left" << int(Outcome::Nothing);
+    // clang-format on
 }
 
 void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget()

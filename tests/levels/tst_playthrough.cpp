@@ -32,6 +32,7 @@ struct Stage {
     QString shown;
     int ticks;
 };
+// clang-format off
 const Stage kStages[] = {
     {1, "540", " 9 : 0", 1},
     {2, "539", " 8 : 59", 2},
@@ -39,6 +40,7 @@ const Stage kStages[] = {
     {4, "534", " 8 : 54", 4},
     {5, "530", " 8 : 50", 5},
 };
+// clang-format on
 
 } // namespace
 

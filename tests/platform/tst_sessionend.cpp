@@ -158,6 +158,7 @@ void TstSessionEnd::stopSignalAtStartUp_data()
     QTest::addColumn<int>("sig");
     QTest::addColumn<bool>("loopFirst");
     QTest::addColumn<int>("status");
+    // clang-format off
     QTest::newRow("SIGTERM before the first loop ends at once") << "end at once" << int(SIGTERM) << false << 0;
     QTest::newRow("SIGHUP before the first loop ends at once") << "end at once" << int(SIGHUP) << false << 0;
     QTest::newRow("SIGINT before the first loop ends at once") << "end at once" << int(SIGINT) << false << 0;
@@ -165,6 +166,7 @@ void TstSessionEnd::stopSignalAtStartUp_data()
         << "end at once" << int(SIGTERM) << true << kHeardInTheLoop;
     QTest::newRow("a watch that waits: the first loop hears it")
         << "wait" << int(SIGTERM) << false << kHeardInTheLoop;
+    // clang-format on
 #endif
 }
 

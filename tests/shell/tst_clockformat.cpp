@@ -36,6 +36,7 @@ void TstClockFormat::zoneFieldsGo_data()
 {
     QTest::addColumn<QString>("format");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     const struct { const char *format, *expected; } rows[] = {
         {"HH:mm:ss t", "HH:mm:ss"},                   // C, most of Europe
         {"h:mm:ss AP t", "h:mm:ss AP"},               // en_US
@@ -54,6 +55,7 @@ void TstClockFormat::zoneFieldsGo_data()
         {"H時mm分ss秒 t", "H時mm分ss秒"},
         {"HH:mm:ss\u202ft", "HH:mm:ss"},              // a narrow no-break space
     };
+    // clang-format on
     for (const auto &r : rows)
         QTest::newRow(r.format) << QString::fromUtf8(r.format) << QString::fromUtf8(r.expected);
 }

@@ -75,6 +75,7 @@ void TestCodec::bestFit_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QByteArray>("bytes");
     // What a Persian keyboard gives: Farsi yeh and the Persian digits.
+    // clang-format off
     QTest::newRow("farsi yeh") << QString::fromUtf8("علی") << QByteArray("\xDA\xE1\xED");
     QTest::newRow("persian digits") << QString::fromUtf8("۰۱۲۳۴۵۶۷۸۹") << QByteArray("0123456789");
     QTest::newRow("arabic-indic digits") << QString::fromUtf8("٠١٢٣٤٥٦٧٨٩") << QByteArray("0123456789");
@@ -97,6 +98,7 @@ void TestCodec::bestFit_data()
     QTest::newRow("heh with hamza has no fit") << QString::fromUtf8("\u06C0") << QByteArray("?");
     QTest::newRow("question mark stays") << "?" << QByteArray("?");
     QTest::newRow("empty") << "" << QByteArray();
+    // clang-format on
 }
 
 void TestCodec::bestFit()
@@ -155,6 +157,7 @@ void TestCodec::encodeField_data()
 {
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("stored");
+    // clang-format off
     QTest::newRow("abc") << "abc" << "250257255250257256250257257";
     QTest::newRow("zero") << "0" << "250252256";
     QTest::newRow("3240") << "3240" << "250253249250253248250253250250252256";
@@ -169,6 +172,7 @@ void TestCodec::encodeField_data()
     // Persian letters go by their Windows-1256 codes (checked in the single pass below).
     QTest::newRow("persian") << QString::fromUtf8("بهترين زمان")
                              << EncryptString("3200322932023209323732282323210322731993228", true);
+    // clang-format on
 }
 
 void TestCodec::encodeField()
@@ -200,6 +204,7 @@ void TestCodec::decryptString_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("expected");
     const QString err = codec::kDecryptError;
+    // clang-format off
     QTest::newRow("empty") << "" << err;
     QTest::newRow("length 0") << "0" << err;
     QTest::newRow("nothing behind length") << "1" << err;
@@ -217,6 +222,7 @@ void TestCodec::decryptString_data()
     QTest::newRow("full stop first") << ".5" << err;
     QTest::newRow("partial result dropped") << "297298" "3999" << err;
     QTest::newRow("error text") << err << err;
+    // clang-format on
 }
 
 void TestCodec::decryptString()
@@ -249,6 +255,7 @@ void TestCodec::getTagValue_data()
     QTest::addColumn<QString>("open");
     QTest::addColumn<QString>("close");
     QTest::addColumn<QString>("expected");
+    // clang-format off
     QTest::newRow("value") << 1 << "x\r\n<l>250252256</l>\r\n" << "<l>" << "</l>" << "250252256";
     QTest::newRow("no closing tag") << 1 << "<l>250252256" << "<l>" << "</l>" << "0";
     QTest::newRow("no opening tag") << 1 << "250252256</l>" << "<l>" << "</l>" << "0";
@@ -258,6 +265,7 @@ void TestCodec::getTagValue_data()
     QTest::newRow("closing before opening") << 1 << "</t><t>7</t>" << "<t>" << "</t>" << "7";
     QTest::newRow("start past first") << 9 << "<t>1</t><t>2</t>" << "<t>" << "</t>" << "2";
     QTest::newRow("empty text") << 1 << "" << "<d>" << "</d>" << "0";
+    // clang-format on
 }
 
 void TestCodec::getTagValue()

@@ -167,6 +167,7 @@ void TestDataFiles::fileStamp_data()
     QTest::addColumn<QDateTime>("local");
     QTest::addColumn<QString>("separator");
     QTest::addColumn<QString>("stamp");
+    // clang-format off
     QTest::newRow("afternoon") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11)) << "." << "40399.6542939815";
     QTest::newRow("fraction of second dropped") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11, 999)) << "." << "40399.6542939815";
     QTest::newRow("midnight") << QDateTime(QDate(2010, 8, 9), QTime(0, 0)) << "." << "40399";
@@ -175,6 +176,7 @@ void TestDataFiles::fileStamp_data()
     QTest::newRow("last second") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)) << "." << "45351.9999884259";
     QTest::newRow("afternoon, comma") << QDateTime(QDate(2010, 8, 9), QTime(15, 42, 11)) << "," << "40399,6542939815";
     QTest::newRow("midnight, comma") << QDateTime(QDate(2010, 8, 9), QTime(0, 0)) << "," << "40399";
+    // clang-format on
 }
 
 void TestDataFiles::fileStamp()
@@ -376,6 +378,7 @@ void TestDataFiles::stampsInOtherNumberFormats_data()
     // 15:42:11 and 15:42:10 on 9 August 2010; 23:30 that day, 02:00 the next.
     const QString at154211 = QStringLiteral("40399.6542939815");
     const QString at154210 = QStringLiteral("40399.6542824074");
+    // clang-format off
     QTest::newRow("comma, same second") << "40399,6542939815" << at154211 << true;
     QTest::newRow("comma, later the same day") << "40399,1" << at154211 << true;
     QTest::newRow("comma, read where the separator is a comma") << "40399,1" << "40399,6542939815" << true;
@@ -388,6 +391,7 @@ void TestDataFiles::stampsInOtherNumberFormats_data()
     QTest::newRow("dot, a second off") << at154210 << at154211 << false;
     QTest::newRow("whole day without separator") << "40399" << at154211 << false;
     QTest::newRow("comma with nothing after it") << "40399," << at154211 << false;
+    // clang-format on
 }
 
 void TestDataFiles::stampsInOtherNumberFormats()
@@ -408,6 +412,7 @@ void TestDataFiles::stampsAcrossLocales_data()
     QTest::addColumn<QString>("checkedIn");
     QTest::addColumn<int>("touchSecs"); // moves the file's time after the write
     QTest::addColumn<bool>("passes");
+    // clang-format off
     QTest::newRow("comma file, German") << "comma file" << "de_DE.UTF-8" << 0 << true;
     QTest::newRow("comma file, Persian") << "comma file" << "fa_IR.UTF-8" << 0 << true;
     QTest::newRow("comma file, C") << "comma file" << "C" << 0 << true;
@@ -420,6 +425,7 @@ void TestDataFiles::stampsAcrossLocales_data()
     QTest::newRow("written in German, C") << "de_DE.UTF-8" << "C" << 0 << true;
     QTest::newRow("written in Persian, Egyptian Arabic") << "fa_IR.UTF-8" << "ar_EG.UTF-8" << 0 << true;
     QTest::newRow("written in Persian, touched two days later") << "fa_IR.UTF-8" << "fa_IR.UTF-8" << 2 * 86400 << false;
+    // clang-format on
 }
 
 void TestDataFiles::stampsAcrossLocales()
@@ -469,6 +475,7 @@ void TestDataFiles::timeZoneChangeKeepsTheFile_data()
     QTest::addColumn<bool>("passes");
     const QByteArray tehran = QFileInfo::exists("/usr/share/zoneinfo/Asia/Tehran")
         ? QByteArray("Asia/Tehran") : QByteArray("<+0330>-3:30");
+    // clang-format off
     QTest::newRow("UTC to Tehran") << QByteArray("UTC0") << tehran << 0 << true;
     QTest::newRow("Tehran to UTC") << tehran << QByteArray("UTC0") << 0 << true;
     QTest::newRow("UTC to Kathmandu") << QByteArray("UTC0") << QByteArray("<+0545>-5:45") << 0 << true;
@@ -477,6 +484,7 @@ void TestDataFiles::timeZoneChangeKeepsTheFile_data()
     QTest::newRow("UTC to Tehran, touched a second later") << QByteArray("UTC0") << tehran << 1 << false;
     QTest::newRow("UTC to Tehran, touched an hour earlier and a second") << QByteArray("UTC0") << tehran << -3601 << false;
     QTest::newRow("same zone, touched a day later") << QByteArray("UTC0") << QByteArray("UTC0") << 86400 * 2 << false;
+    // clang-format on
 }
 
 void TestDataFiles::timeZoneChangeKeepsTheFile()

@@ -522,6 +522,7 @@ void TstFaults::backgroundThatDoesNotLoad_data()
 
     const QColor green(20, 200, 40);
     const QByteArray jpeg = jpegBytes(QSize(300, 200), green);
+    // clang-format off
     QTest::newRow("missing file") << "gone.jpg" << QByteArray() << "PicBG" << QColor();
     QTest::newRow("text file") << "notes.jpg" << QByteArray("just some words\r\n") << "PicBG" << QColor();
     QTest::newRow("whole JPEG") << "own.jpg" << jpeg << "own" << green;
@@ -531,6 +532,7 @@ void TstFaults::backgroundThatDoesNotLoad_data()
     QTest::newRow("20000 x 20000 PNG") << "huge.png" << hugeMonoPng(20000, green) << "either" << green;
     QTest::newRow("PNG declaring 20000 x 20000") << "liar.png" << declaredHugePng(20000, 20000) << "PicBG" << QColor();
     QTest::newRow("PNG declaring 8000 x 7000") << "liar2.png" << declaredHugePng(8000, 7000) << "either" << QColor(0, 0, 0);
+    // clang-format on
 }
 
 void TstFaults::backgroundThatDoesNotLoad()
@@ -736,6 +738,7 @@ void TstFaults::playerWhoCannotWriteTheFolder_data()
     QTest::addColumn<QStringList>("runs"); // helper modes, "!" before one run at a file-size limit of 0
     QTest::addColumn<QStringList>("printed");
     QTest::addColumn<bool>("progressKept"); // byte for byte; otherwise it holds the save of level 4
+    // clang-format off
     QTest::newRow("save past the size limit, then a start") << "whole" << false
         << QStringList{"!--save", "!--start"} << QStringList{"not saved", "menu level 3 seconds 200"} << true;
     QTest::newRow("save in place, then a start") << "whole" << false
@@ -747,6 +750,7 @@ void TstFaults::playerWhoCannotWriteTheFolder_data()
         << QStringList{"menu level 0 seconds 540", "saved", "menu level 4 seconds 100"} << false;
     QTest::newRow("empty best-time file") << "whole" << true
         << QStringList{"!--speed"} << QStringList{"menu level 3 seconds 200\nspeed screen"} << true;
+    // clang-format on
 }
 
 void TstFaults::playerWhoCannotWriteTheFolder()

@@ -115,6 +115,7 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
     QVERIFY(picMain);
 
     struct Row { const char *name; bool inPicMain; QRect twips; };
+    // clang-format off
     const Row rows[] = {
         {"PicBG", false, {10080, 4680, 375, 375}},
         {"PicToolbar", false, {9600, 4680, 375, 375}},
@@ -137,6 +138,7 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
         {"lblVer", false, {9120, 4560, 225, 495}},
         {"lblTime", false, {0, 4560, 3255, 255}},
     };
+    // clang-format on
     for (const Row &row : rows) {
         const QString name = QString::fromLatin1(row.name);
         QWidget *w = fx.control(name);
@@ -212,6 +214,7 @@ void TstFrmMain::windowAndShownTexts()
     QVERIFY(menu.font().families().contains(QStringLiteral("Tahoma")));
     QCOMPARE(menu.font().pointSizeF(), 8.25);
 
+    // clang-format off
     const struct { const char *name; QString tip; } tips[] = {
         {"imgEnd", QStringLiteral("خروج")},
         {"ImgAbout", QStringLiteral("درباره برنامه")},
@@ -222,6 +225,7 @@ void TstFrmMain::windowAndShownTexts()
         {"ImgLevel4", QStringLiteral(" Level 4 ")},
         {"ImgLevel5", QStringLiteral(" Level 5 ")},
     };
+    // clang-format on
     for (const auto &t : tips)
         QCOMPARE(fx.control(QString::fromLatin1(t.name))->toolTip(), t.tip);
 
@@ -258,6 +262,7 @@ void TstFrmMain::centredOnScreen_data()
     QTest::addColumn<double>("scale");
     QTest::addColumn<QSize>("picMainSize");
     const QSize natural(12750, 4500);
+    // clang-format off
     QTest::newRow("1024x768") << QSize(1024, 768) << QPoint(1305, 3510) << QPoint(11960, 11220) << 1.0 << natural;
     QTest::newRow("1280x800") << QSize(1280, 800) << QPoint(3225, 3750) << QPoint(15800, 11700) << 1.0 << natural;
     // An odd difference loses its half twip: 15375 - 12750 = 2625.
@@ -268,6 +273,7 @@ void TstFrmMain::centredOnScreen_data()
     QTest::newRow("800x600") << QSize(800, 600) << QPoint(8, 2537) << QPoint(9366, 9274) << 0.94 << natural;
     // 672 x 237 pixels at 0.79: 12759 x 4500 twips.
     QTest::newRow("narrower, odd") << QSize(675, 290) << QPoint(28, 503) << QPoint(9416, 5206) << 0.79 << QSize(12759, 4500);
+    // clang-format on
 }
 
 void TstFrmMain::centredOnScreen()
@@ -637,6 +643,7 @@ void TstFrmMain::doubleClickIsOneClick()
     auto doubleClick = [&](const char *name) {
         const QPointF p = fx.centreOf(QString::fromLatin1(name));
         const QPointF g = picMain->mapToGlobal(p);
+        // clang-format off
         const std::pair<QEvent::Type, Qt::MouseButtons> steps[] = {
             {QEvent::MouseButtonPress, Qt::LeftButton},
             {QEvent::MouseButtonRelease, Qt::NoButton},
@@ -644,6 +651,7 @@ void TstFrmMain::doubleClickIsOneClick()
             {QEvent::MouseButtonDblClick, Qt::LeftButton},
             {QEvent::MouseButtonRelease, Qt::NoButton},
         };
+        // clang-format on
         for (const auto &[type, buttons] : steps) {
             QMouseEvent e(type, p, g, Qt::LeftButton, buttons, Qt::NoModifier);
             QApplication::sendEvent(picMain, &e);

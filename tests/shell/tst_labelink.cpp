@@ -60,7 +60,9 @@ QHash<QString, QStringList> changingTexts()
     for (int seconds : {540, 539, 600, 65, 9, 0, -5, -32768})
         countdown << CountdownText(seconds);
     // Speed boards show the seconds used.
+    // clang-format off
     countdown << "0" << "57" << "100" << "110";
+    // clang-format on
 
     return {
         {"lblTime", clock},

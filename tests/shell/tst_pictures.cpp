@@ -373,6 +373,7 @@ void TstPictures::jpegBombs_data()
         comments += QByteArray::fromHex("fffe0002");
     const QByteArray stray(1, '\0');
     // A 2 KB file whose decoding would hold 0.6 and 1.2 GB of coefficients.
+    // clang-format off
     QTest::newRow("stray byte, progressive 14000 x 14000")
         << stray << QSize(14000, 14000) << true << false;
     QTest::newRow("stray byte, progressive 20000 x 20000")
@@ -389,6 +390,7 @@ void TstPictures::jpegBombs_data()
         << comments << QSize(14000, 14000) << false << true;
     QTest::newRow("stray byte, baseline 65000 x 65000")
         << stray << QSize(65000, 65000) << false << true;
+    // clang-format on
 }
 
 void TstPictures::jpegBombs()

@@ -104,6 +104,7 @@ void TstStores::settingsKeys_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("value");
 
+    // clang-format off
     QTest::newRow("background") << Set([](GameSettings &s) { return s.setBackgroundPath("/p/ع.jpg"); })
                                 << Get([](const GameSettings &s) { return s.backgroundPath(); })
                                 << "BG" << "/p/ع.jpg";
@@ -116,6 +117,7 @@ void TstStores::settingsKeys_data()
     QTest::newRow("link page") << Set([](GameSettings &s) { return s.setLinkPageSeen(); })
                                << Get([](const GameSettings &s) { return QString::number(s.linkPageSeen()); })
                                << "Install" << "Yes";
+    // clang-format on
 }
 
 void TstStores::settingsKeys()
@@ -184,6 +186,7 @@ void TstStores::desktopSettingsStore_data()
     QTest::addColumn<QString>("lock"); // "nothing", "folder", "pipe", "link to an endless device"
     QTest::addColumn<bool>("stored");
     QTest::addColumn<QString>("read"); // BG after the write
+    // clang-format off
     QTest::newRow("first write, no folder yet") << "nothing" << "nothing" << true << "/new.jpg";
     QTest::newRow("write over an earlier one") << "a setting" << "nothing" << true << "/new.jpg";
     QTest::newRow("folder named as the lock") << "a setting" << "folder" << false << "/old.jpg";
@@ -192,6 +195,7 @@ void TstStores::desktopSettingsStore_data()
     QTest::newRow("lock a pipe") << "a setting" << "pipe" << false << "";
     QTest::newRow("lock a link to an endless device")
         << "a setting" << "link to an endless device" << false << "";
+    // clang-format on
 }
 
 void TstStores::desktopSettingsStore()
@@ -267,11 +271,13 @@ void TstStores::progressWriteStoresScaledSeconds_data()
     QTest::addColumn<int>("seconds");
     QTest::addColumn<QString>("level");
     QTest::addColumn<QString>("timeLeft");
+    // clang-format off
     QTest::newRow("full") << 540 << "0" << "3240";
     QTest::newRow("one minute five") << 65 << "2" << "390";
     QTest::newRow("zero") << 0 << "4" << "0";
     QTest::newRow("negative after a penalty") << -5 << "1" << "-30";
     QTest::newRow("level kept as text") << 300 << "3abc" << "1800";
+    // clang-format on
 }
 
 void TstStores::progressWriteStoresScaledSeconds()

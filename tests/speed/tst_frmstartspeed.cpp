@@ -141,9 +141,11 @@ void TestFrmStartSpeed::layoutAndBackground_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QPoint>("picMainAt");
     QTest::addColumn<QString>("bg");
+    // clang-format off
     QTest::newRow("1280x800, own picture") << QSize(1280, 800) << QPoint(400, 250) << QStringLiteral("own");
     QTest::newRow("1024x768, no setting") << QSize(1024, 768) << QPoint(272, 234) << QString();
     QTest::newRow("800x600, not a picture") << QSize(800, 600) << QPoint(160, 150) << QStringLiteral("broken");
+    // clang-format on
 }
 
 void TestFrmStartSpeed::layoutAndBackground()
@@ -193,12 +195,14 @@ void TestFrmStartSpeed::labels_data()
     QTest::addColumn<QString>("best");
     QTest::addColumn<QString>("lastShown");
     QTest::addColumn<QString>("bestShown");
+    // clang-format off
     QTest::newRow("a finished run") << "37" << "45" << "63 sec." << "55 sec.";
     QTest::newRow("initial values") << "100" << "0" << kUndetermined << kUndetermined;
     QTest::newRow("no time left, all time left") << "0" << "100" << kUndetermined << kUndetermined;
     QTest::newRow("negative, one second") << "-5" << "99" << "105 sec." << "1 sec.";
     QTest::newRow("more than the clock") << "150" << "37" << "-50 sec." << "63 sec.";
     QTest::newRow("not numbers") << "abc" << "" << kUndetermined << kUndetermined;
+    // clang-format on
 }
 
 void TestFrmStartSpeed::labels()

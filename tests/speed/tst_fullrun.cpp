@@ -32,6 +32,7 @@ struct Stage {
     QString timer2; // lblTimer2, seconds used
     int ticks;
 };
+// clang-format off
 const Stage kStages[] = {
     {1, "100", "0", 2},
     {2, "98", "2", 1},
@@ -39,6 +40,7 @@ const Stage kStages[] = {
     {4, "95", "5", 1},
     {5, "94", "6", 1},
 };
+// clang-format on
 constexpr int kLeftAtFinish = 93;
 
 } // namespace

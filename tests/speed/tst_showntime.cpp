@@ -20,6 +20,7 @@ void TestShownTime::hundredMinus_data()
     QTest::addColumn<QString>("shown"); // empty: not a number
 
     // Whole seconds, as the game stores them.
+    // clang-format off
     QTest::newRow("37") << "37" << "63";
     QTest::newRow("nothing left") << "0" << "100";
     QTest::newRow("initial") << "100" << "0";
@@ -59,6 +60,7 @@ void TestShownTime::hundredMinus_data()
     QTest::newRow("infinite") << "inf" << "";
     QTest::newRow("not a number") << "nan" << "";
     QTest::newRow("too large for a double") << "1e400" << "";
+    // clang-format on
 }
 
 void TestShownTime::hundredMinus()

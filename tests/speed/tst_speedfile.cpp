@@ -97,17 +97,21 @@ void TestSpeedFile::bestTimeSurvivesAZoneChange_data()
     QTest::addColumn<int>("touchSecs");
     QTest::addColumn<bool>("kept");
 #ifndef Q_OS_WIN
+    // clang-format off
     QTest::newRow("UTC to Tehran") << QByteArray("UTC0") << QByteArray("<+0330>-3:30") << 0 << true;
     QTest::newRow("New York to Chatham") << QByteArray("EST5EDT,M3.2.0,M11.1.0") << QByteArray("<+1245>-12:45") << 0 << true;
     QTest::newRow("UTC to Tehran, touched 20 seconds later") << QByteArray("UTC0") << QByteArray("<+0330>-3:30") << 20 << false;
+    // clang-format on
 #else
     // The C runtime of Windows reads TZ as a three-letter name and the
     // offset west of UTC, but the system converts file times in its own
     // zone, which TZ does not change: the file is written in the system's
     // zone (TZ unset), and read back in another.
+    // clang-format off
     QTest::newRow("system zone to Tehran") << QByteArray() << QByteArray("IRT-3:30") << 0 << true;
     QTest::newRow("system zone to Chatham") << QByteArray() << QByteArray("CHT-12:45") << 0 << true;
     QTest::newRow("system zone to Tehran, touched 20 seconds later") << QByteArray() << QByteArray("IRT-3:30") << 20 << false;
+    // clang-format on
 #endif
 }
 
@@ -140,6 +144,7 @@ void TestSpeedFile::labelsFromStoredTimes_data()
     QTest::addColumn<bool>("isNumber");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("shown");
+    // clang-format off
     QTest::newRow("37") << "37" << true << "63 sec." << "63 sec.";
     QTest::newRow("45") << "45" << true << "55 sec." << "55 sec.";
     QTest::newRow("initial best") << "0" << true << "100 sec." << kUndetermined;
@@ -152,6 +157,7 @@ void TestSpeedFile::labelsFromStoredTimes_data()
     QTest::newRow("empty") << "" << false << "" << "";
     QTest::newRow("trailing text") << "37abc" << false << "" << "";
     QTest::newRow("infinite") << "inf" << false << "" << "";
+    // clang-format on
 }
 
 void TestSpeedFile::labelsFromStoredTimes()
@@ -174,10 +180,12 @@ void TestSpeedFile::labelsReadFromTheFile_data()
     QTest::addColumn<QString>("best");
     QTest::addColumn<QString>("lastShown");
     QTest::addColumn<QString>("bestShown");
+    // clang-format off
     QTest::newRow("initial") << "100" << "0" << kUndetermined << kUndetermined;
     QTest::newRow("after runs") << "37" << "45" << "63 sec." << "55 sec.";
     QTest::newRow("no time left") << "0" << "45" << kUndetermined << "55 sec.";
     QTest::newRow("negative") << "-5" << "45" << "105 sec." << "55 sec.";
+    // clang-format on
 }
 
 void TestSpeedFile::labelsReadFromTheFile()
@@ -199,6 +207,7 @@ void TestSpeedFile::isSpeedRecord_data()
     QTest::addColumn<QString>("lblTimer");
     QTest::addColumn<QString>("oldBest");
     QTest::addColumn<bool>("record");
+    // clang-format off
     QTest::newRow("beats initial best") << "37" << "0" << true;
     QTest::newRow("one left beats initial") << "1" << "0" << true;
     QTest::newRow("nothing left, initial best") << "0" << "0" << false;
@@ -211,6 +220,7 @@ void TestSpeedFile::isSpeedRecord_data()
     QTest::newRow("best empty") << "12" << "" << true;
     QTest::newRow("best with blanks") << "12" << " 10 " << true;
     QTest::newRow("best not whole") << "45" << "45.5" << false;
+    // clang-format on
 }
 
 void TestSpeedFile::isSpeedRecord()

@@ -130,12 +130,14 @@ void TstSpeedRun::endOfRun_data()
     QTest::addColumn<QString>("left");
     QTest::addColumn<bool>("record");
     QTest::addColumn<QString>("storedBest");
+    // clang-format off
     QTest::newRow("beats the best") << "30" << "40" << "55" << true << "55";
     QTest::newRow("equals the best") << "30" << "55" << "55" << false << "55";
     QTest::newRow("below the best") << "30" << "70" << "12" << false << "70";
     QTest::newRow("first run beats 0") << "100" << "0" << "1" << true << "1";
     QTest::newRow("no file") << "" << "" << "20" << true << "20";
     QTest::newRow("best not a number") << "30" << "xyz" << "5" << true << "5";
+    // clang-format on
 }
 
 void TstSpeedRun::endOfRun()
