@@ -13,12 +13,12 @@
 #include "RoundSteps.h"
 #include "probegame.h"
 
-#include "windows/levels/LevelBoard.h"
-#include "platform/Platform.h"
-#include "ui/OutlineShape.h"
-#include "windows/shell/FrmMain.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Twips.h"
+#include "platform/Platform.h"
+#include "ui/OutlineShape.h"
+#include "windows/levels/LevelBoard.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,17 +7,15 @@
 // One quiet connection in place of a polling loop: starting an X client
 // per poll keeps the server busy enough to refuse the very program being
 // timed now and then.
-#include <xcb/xcb.h>
-#include <xcb/xcbext.h>
-
-#include <sys/uio.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 
 namespace {
 
@@ -46,8 +44,8 @@ std::string windowTitle(xcb_connection_t *c, xcb_window_t w, xcb_atom_t netWmNam
 
 xcb_atom_t atom(xcb_connection_t *c, const char *name)
 {
-    xcb_intern_atom_reply_t *r =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
+    xcb_intern_atom_reply_t *r = xcb_intern_atom_reply(
+        c, xcb_intern_atom(c, 0, std::uint16_t(std::strlen(name)), name), nullptr);
     const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(r);
     return a;
@@ -55,8 +53,8 @@ xcb_atom_t atom(xcb_connection_t *c, const char *name)
 
 // A request of the DAMAGE extension, sent as raw bytes (its minor opcode in
 // the second byte); the library fills in the major opcode and the length.
-unsigned int sendDamageRequest(xcb_connection_t *c, std::uint8_t major, void *bytes,
-                               std::size_t size, bool hasReply)
+unsigned int sendDamageRequest(xcb_connection_t *c, std::uint8_t major, void *bytes, std::size_t size,
+                               bool hasReply)
 {
     iovec parts[4] = {};
     parts[2].iov_base = bytes;

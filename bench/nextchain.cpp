@@ -15,11 +15,11 @@
 #include "RoundSteps.h"
 #include "probegame.h"
 
-#include "windows/levels/LevelBoard.h"
+#include "core/shell/Twips.h"
 #include "platform/Platform.h"
 #include "ui/PictureBox.h"
+#include "windows/levels/LevelBoard.h"
 #include "windows/shell/FrmMain.h"
-#include "core/shell/Twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -61,7 +61,10 @@ public:
     qint64 painted = -1;
     std::vector<double> openMs;
 
-    void watch() { QTimer::singleShot(1, this, [this] { poll(); }); }
+    void watch()
+    {
+        QTimer::singleShot(1, this, [this] { poll(); });
+    }
 
 protected:
     bool eventFilter(QObject *o, QEvent *e) override

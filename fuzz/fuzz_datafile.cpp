@@ -40,7 +40,8 @@ bool writeBytes(const QString &path, const QByteArray &bytes)
 // plausible day number, so the fuzzer reaches the passing check as well.
 void matchTimeToStamp(const QString &path)
 {
-    const double stamp = codec::leadingNumber(datafiles::fieldValue(datafiles::readWholeFile(path), QStringLiteral("d")));
+    const double stamp = codec::leadingNumber(
+        datafiles::fieldValue(datafiles::readWholeFile(path), QStringLiteral("d")));
     if (!(stamp > 1.0 && stamp < 2958465.0))
         return;
     const double days = std::floor(stamp);

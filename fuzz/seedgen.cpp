@@ -42,7 +42,12 @@ int main(int argc, char **argv)
     if (!tmp.isValid())
         return 1;
 
-    struct File { const char *name; bool speed; const char *v3; QString v4; };
+    struct File {
+        const char *name;
+        bool speed;
+        const char *v3;
+        QString v4;
+    };
     const QString persian = QString::fromUtf8("بهترين زمان");
     // clang-format off
     const File files[] = {
@@ -68,8 +73,9 @@ int main(int argc, char **argv)
         QFile::remove(path);
     }
 
-    const QString values[] = {"0", "3240", "100", "45", "abc", "40399.6542939815", "63 sec.", persian,
-                              "5  --  63 sec.  --  player1"};
+    const QString values[] = {"0",       "3240",  "100",
+                              "45",      "abc",   "40399.6542939815",
+                              "63 sec.", persian, "5  --  63 sec.  --  player1"};
     int n = 0;
     for (const QString &v : values) {
         ok &= put(root, "fuzz_decode", QString("field-%1").arg(n), EncodeField(v).toLatin1());
@@ -79,7 +85,7 @@ int main(int argc, char **argv)
     ok &= put(root, "fuzz_decode", "code-over-255", "3256");
     ok &= put(root, "fuzz_decode", "error-text", codec::kDecryptError.toLatin1());
 
-    const char *numbers[] = {"40399.6542939815", "40399", " 1 2", "-5", "63 sec.", "3240",
+    const char *numbers[] = {"40399.6542939815",        "40399",     " 1 2", "-5", "63 sec.", "3240",
                              "Error decrypting string", "\t-\n3.5x", "2.5"};
     n = 0;
     for (const char *t : numbers)

@@ -13,9 +13,8 @@ int main(int argc, char *argv[])
     // of the services installed below. Before the first event loop runs no
     // board is open, so a stop signal during the start-up (a file or the
     // display that keeps it waiting) ends the game at once.
-    const platform::SessionEndWatch sessionEnd(
-        [] { endForSessionEnd(platform::services().exit); },
-        platform::SessionEndWatch::BeforeTheLoop::EndAtOnce);
+    const platform::SessionEndWatch sessionEnd([] { endForSessionEnd(platform::services().exit); },
+                                               platform::SessionEndWatch::BeforeTheLoop::EndAtOnce);
     // The desktop services go before the application object does; the menu's
     // context takes them, and every window reaches the desktop through it.
     const auto services = initialiseGame();

@@ -38,11 +38,8 @@ protected:
                 if (m_dialog->isVisible())
                     place();
                 break;
-            case QEvent::Move:
-                placeAgainIfFrameChanged();
-                break;
-            default:
-                break;
+            case QEvent::Move: placeAgainIfFrameChanged(); break;
+            default: break;
             }
         } else if (watched == m_window && event->type() == QEvent::Expose) {
             placeAgainIfFrameChanged();
@@ -107,8 +104,10 @@ private:
         // A dialog larger than what it stands on keeps its title bar on the screen.
         if (screen) {
             const QRect visible = screen->availableGeometry();
-            frameTopLeft.setX(qMax(visible.left(), qMin(frameTopLeft.x(), visible.right() + 1 - outer.width())));
-            frameTopLeft.setY(qMax(visible.top(), qMin(frameTopLeft.y(), visible.bottom() + 1 - outer.height())));
+            frameTopLeft.setX(
+                qMax(visible.left(), qMin(frameTopLeft.x(), visible.right() + 1 - outer.width())));
+            frameTopLeft.setY(
+                qMax(visible.top(), qMin(frameTopLeft.y(), visible.bottom() + 1 - outer.height())));
         }
         // The client area's place, not the frame's: Qt's own idea of the
         // frame lags behind the window manager's.

@@ -1,15 +1,14 @@
 #include "platform/Platform.h"
-#include "platform/RegularFile.h"
 
 #include "platform/DialogPlacement.h"
-
+#include "platform/RegularFile.h"
 #include "platform/Screen.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibrary>
 #include <QLockFile>
@@ -22,7 +21,6 @@
 #ifdef MQ_HAVE_XCB
 #include <xcb/xcb.h>
 #endif
-
 
 #include <cstdio>
 #include <cstdlib>
@@ -112,10 +110,11 @@ public:
     explicit QtSettingsStore(const QString &version)
         : m_group(QStringLiteral("Ver") + version)
 #ifndef Q_OS_WIN
-        // Where QSettings keeps the application's file, named here so that
-        // it is looked at before QSettings opens it, and so that no other
-        // file (the organisation's, the system's) is read beside it.
-        , m_file(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+          // Where QSettings keeps the application's file, named here so that
+          // it is looked at before QSettings opens it, and so that no other
+          // file (the organisation's, the system's) is read beside it.
+          ,
+          m_file(QFileInfo(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
                            + QStringLiteral("/Morvane/Morvane.conf"))
                      .absoluteFilePath())
 #endif
@@ -160,8 +159,7 @@ private:
 #else
         const PathKind file = pathKind(m_file);
         const PathKind lock = pathKind(lockOf(m_file));
-        return (file == PathKind::Nothing || file == PathKind::RegularFile)
-            && lock != PathKind::Other;
+        return (file == PathKind::Nothing || file == PathKind::RegularFile) && lock != PathKind::Other;
 #endif
     }
 
@@ -195,16 +193,14 @@ public:
                            const QString &startFolder) override
     {
         // The player sees the path the way the system writes it (C:\...\a.jpg on Windows).
-        return QDir::toNativeSeparators(
-            QFileDialog::getOpenFileName(owner, title, startFolder, filter));
+        return QDir::toNativeSeparators(QFileDialog::getOpenFileName(owner, title, startFolder, filter));
     }
 };
 
 // The game's texts are laid out left to right in a box as in its labels: a
 // sentence stored with its full stop first shows the stop at the left end,
 // after the Persian words, and a box reads the same as a label.
-QMessageBox::StandardButton showMessageBox(QWidget *owner, QMessageBox::Icon icon,
-                                           const QString &text,
+QMessageBox::StandardButton showMessageBox(QWidget *owner, QMessageBox::Icon icon, const QString &text,
                                            QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton defaultButton)
 {
@@ -231,9 +227,9 @@ public:
     }
     bool askYesNo(QWidget *owner, const QString &text) override
     {
-        return showMessageBox(owner, QMessageBox::Question, text,
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes)
-            == QMessageBox::Yes;
+        return showMessageBox(owner, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No,
+                              QMessageBox::Yes)
+               == QMessageBox::Yes;
     }
 };
 } // namespace
@@ -316,8 +312,8 @@ void keepOffTaskbar(QWidget *window)
     if (skip == XCB_ATOM_NONE || state == XCB_ATOM_NONE)
         return;
     // Qt merges the states it manages into what the window holds when it maps.
-    xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state,
-                        XCB_ATOM_ATOM, 32, 1, &skip);
+    xcb_change_property(c, XCB_PROP_MODE_APPEND, xcb_window_t(window->winId()), state, XCB_ATOM_ATOM, 32, 1,
+                        &skip);
     xcb_flush(c);
 #else
     Q_UNUSED(window);

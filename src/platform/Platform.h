@@ -29,10 +29,7 @@ public:
 enum class Sound { OK = 101, Bad = 102, End = 103 };
 
 // Where a sound travels inside the program: a resource named by its number.
-inline QString soundResource(Sound sound)
-{
-    return QStringLiteral(":/sounds/%1.wav").arg(int(sound));
-}
+inline QString soundResource(Sound sound) { return QStringLiteral(":/sounds/%1.wav").arg(int(sound)); }
 
 // Plays one of the sounds. Returns at once; a new sound stops the one
 // playing; no device, no decoder or no sound module means silence.
@@ -78,17 +75,17 @@ public:
 class FileChooser {
 public:
     virtual ~FileChooser() = default;
-    virtual QString chooseOpenFile(QWidget *owner, const QString &title,
-                                   const QString &filter, const QString &startFolder) = 0;
+    virtual QString chooseOpenFile(QWidget *owner, const QString &title, const QString &filter,
+                                   const QString &startFolder) = 0;
 };
 
 // Message boxes titled with the application's title, "Morvane Quillet".
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
-    virtual void warning(QWidget *owner, const QString &text) = 0;      // warning icon, OK
-    virtual void information(QWidget *owner, const QString &text) = 0;  // information icon, OK
-    virtual bool askYesNo(QWidget *owner, const QString &text) = 0;     // question icon, Yes/No; true on Yes
+    virtual void warning(QWidget *owner, const QString &text) = 0;     // warning icon, OK
+    virtual void information(QWidget *owner, const QString &text) = 0; // information icon, OK
+    virtual bool askYesNo(QWidget *owner, const QString &text) = 0;    // question icon, Yes/No; true on Yes
 };
 
 struct Services {

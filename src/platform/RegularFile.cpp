@@ -66,10 +66,7 @@ PathKind pathKind(const QString &path)
     return PathKind::Other;
 }
 
-void passOverFileSizeLimit()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
-}
+void passOverFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 } // namespace platform
 

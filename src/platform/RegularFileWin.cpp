@@ -1,13 +1,13 @@
 #include "platform/RegularFile.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <windows.h>
 #include <fcntl.h>
 #include <io.h>
-#include <windows.h>
 
 namespace platform {
 
@@ -55,14 +55,13 @@ bool openRegularFile(QFile &file, RegularFileFacts *facts)
         return false;
     const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     // Without FILE_FLAG_BACKUP_SEMANTICS a folder does not open at all.
-    const HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()),
-                                        GENERIC_READ,
-                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE handle = ::CreateFileW(reinterpret_cast<const wchar_t *>(native.utf16()), GENERIC_READ,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return false;
     // What was opened is looked at again: only a file on a disk is a file.
-    BY_HANDLE_FILE_INFORMATION info {};
+    BY_HANDLE_FILE_INFORMATION info{};
     if (::GetFileType(handle) != FILE_TYPE_DISK || !::GetFileInformationByHandle(handle, &info)
         || (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
         ::CloseHandle(handle);
@@ -90,9 +89,9 @@ bool regularFileModifiedSecs(const QString &path, qint64 *secs)
     if (path.isEmpty() || namesADevice(path))
         return false;
     const QString native = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
-    WIN32_FILE_ATTRIBUTE_DATA data {};
-    if (!::GetFileAttributesExW(reinterpret_cast<const wchar_t *>(native.utf16()),
-                                GetFileExInfoStandard, &data)
+    WIN32_FILE_ATTRIBUTE_DATA data{};
+    if (!::GetFileAttributesExW(reinterpret_cast<const wchar_t *>(native.utf16()), GetFileExInfoStandard,
+                                &data)
         || (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
         return false;
     // A symbolic link's own time is not the file's: ask the file itself.

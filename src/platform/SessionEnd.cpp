@@ -71,12 +71,11 @@ SessionEndWatch::SessionEndWatch(std::function<void()> ending, BeforeTheLoop bef
     g_endAtOnce = before == BeforeTheLoop::EndAtOnce;
 
     d->notifier = std::make_unique<QSocketNotifier>(d->pipeEnds[0], QSocketNotifier::Read);
-    QObject::connect(d->notifier.get(), &QSocketNotifier::activated, d->notifier.get(),
-                     [impl = d.get()] {
-                         impl->drain();
-                         if (impl->ending)
-                             impl->ending();
-                     });
+    QObject::connect(d->notifier.get(), &QSocketNotifier::activated, d->notifier.get(), [impl = d.get()] {
+        impl->drain();
+        if (impl->ending)
+            impl->ending();
+    });
     if (g_endAtOnce) {
         // Whichever loop runs first (the program's own, a message box's)
         // hears the signals from then on.

@@ -27,8 +27,7 @@ public:
     // comes as a window message, so only through a loop: nothing differs.
     enum class BeforeTheLoop { Wait, EndAtOnce };
 
-    explicit SessionEndWatch(std::function<void()> ending,
-                             BeforeTheLoop before = BeforeTheLoop::Wait);
+    explicit SessionEndWatch(std::function<void()> ending, BeforeTheLoop before = BeforeTheLoop::Wait);
     ~SessionEndWatch();
     SessionEndWatch(const SessionEndWatch &) = delete;
     SessionEndWatch &operator=(const SessionEndWatch &) = delete;

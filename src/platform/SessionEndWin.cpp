@@ -32,8 +32,7 @@ struct SessionEndWatch::Impl : QAbstractNativeEventFilter {
     }
 };
 
-SessionEndWatch::SessionEndWatch(std::function<void()> ending, BeforeTheLoop)
-    : d(std::make_unique<Impl>())
+SessionEndWatch::SessionEndWatch(std::function<void()> ending, BeforeTheLoop) : d(std::make_unique<Impl>())
 {
     d->ending = std::move(ending);
     if (QCoreApplication *app = QCoreApplication::instance())

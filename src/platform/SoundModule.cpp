@@ -13,13 +13,11 @@
 #include <QFile>
 
 #include <SDL.h>
-
-#include <dlfcn.h>
-
 #include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <dlfcn.h>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -201,8 +199,9 @@ private:
         if (wave.samples.empty() || sameFormat(wave.spec, m_format))
             return;
         SDL_AudioCVT cvt;
-        if (SDL_BuildAudioCVT(&cvt, wave.spec.format, wave.spec.channels, wave.spec.freq,
-                              m_format.format, m_format.channels, m_format.freq) < 0) {
+        if (SDL_BuildAudioCVT(&cvt, wave.spec.format, wave.spec.channels, wave.spec.freq, m_format.format,
+                              m_format.channels, m_format.freq)
+            < 0) {
             wave.samples.clear();
             return;
         }
@@ -253,7 +252,4 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT platform::SoundPlayer *mq_create_sound_player()
-{
-    return new SdlSoundPlayer;
-}
+extern "C" Q_DECL_EXPORT platform::SoundPlayer *mq_create_sound_player() { return new SdlSoundPlayer; }

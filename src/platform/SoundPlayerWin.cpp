@@ -40,8 +40,7 @@ void WinSoundPlayer::play(Sound sound)
     const QByteArray &bytes = wave(int(sound));
     if (bytes.isEmpty())
         return;
-    PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.constData()), nullptr,
-               SND_ASYNC | SND_MEMORY | SND_NODEFAULT);
+    PlaySoundW(reinterpret_cast<LPCWSTR>(bytes.constData()), nullptr, SND_ASYNC | SND_MEMORY | SND_NODEFAULT);
 }
 
 } // namespace platform

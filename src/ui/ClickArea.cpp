@@ -2,17 +2,13 @@
 
 #include <QPainter>
 
-ClickArea::ClickArea(const Layout &layout, QWidget *parent)
-    : QWidget(parent), TwipsControl(layout)
+ClickArea::ClickArea(const Layout &layout, QWidget *parent) : QWidget(parent), TwipsControl(layout)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ClickArea::place()
-{
-    setGeometry(pixelRect());
-}
+void ClickArea::place() { setGeometry(pixelRect()); }
 
 void ClickArea::setPicture(const QPixmap &picture)
 {
@@ -44,8 +40,8 @@ void ClickArea::paintEvent(QPaintEvent *)
         return;
     if (m_shown.size() != size())
         m_shown = m_picture.size() == size()
-            ? m_picture
-            : m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                      ? m_picture
+                      : m_picture.scaled(size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPainter p(this);
     p.drawPixmap(0, 0, m_shown);
 }

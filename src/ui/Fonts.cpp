@@ -52,8 +52,8 @@ QFont gameFont(qreal pointSize, bool bold, const QString &family)
     // own substitutes only after every family named here). The Noto faces
     // only catch what DejaVu Sans lacks.
     QStringList families{family};
-    families << sameWidthFaces(family) << QStringLiteral("DejaVu Sans")
-             << QStringLiteral("Noto Sans") << QStringLiteral("Noto Sans Arabic");
+    families << sameWidthFaces(family) << QStringLiteral("DejaVu Sans") << QStringLiteral("Noto Sans")
+             << QStringLiteral("Noto Sans Arabic");
     f.setFamilies(families);
     f.setPointSizeF(pointSize);
     f.setBold(bold);

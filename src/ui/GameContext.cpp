@@ -31,10 +31,7 @@ void GameContext::play(platform::Sound sound) const
         sounds->play(sound);
 }
 
-void GameContext::openLink(const QString &address) const
-{
-    openLink(codec::toCodePage(address));
-}
+void GameContext::openLink(const QString &address) const { openLink(codec::toCodePage(address)); }
 
 void GameContext::openLink(const QByteArray &address) const
 {

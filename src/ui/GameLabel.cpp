@@ -53,12 +53,8 @@ void GameLabel::place()
 {
     const QRect r = pixelRect();
     switch (m_sizing) {
-    case Sizing::Twips:
-        setGeometry(r);
-        break;
-    case Sizing::ToText:
-        setGeometry(QRect(r.topLeft(), sizeHint()));
-        break;
+    case Sizing::Twips: setGeometry(r); break;
+    case Sizing::ToText: setGeometry(QRect(r.topLeft(), sizeHint())); break;
     case Sizing::GrowLeft: {
         // On a shrunken layout the text grows wider than the design; a box
         // that cut it would lose the mark at its left end.
@@ -76,10 +72,7 @@ QSize GameLabel::sizeHint() const
     return QLabel::sizeHint().expandedTo(ink.size()) + QSize(2 * kClear, 2 * kClear);
 }
 
-QSize GameLabel::minimumSizeHint() const
-{
-    return QLabel::minimumSizeHint() + QSize(2 * kClear, 2 * kClear);
-}
+QSize GameLabel::minimumSizeHint() const { return QLabel::minimumSizeHint() + QSize(2 * kClear, 2 * kClear); }
 
 QRect GameLabel::inkBox(const QFont &font) const
 {
@@ -120,8 +113,9 @@ QRect GameLabel::inkBox(const QFont &font) const
     // A label shows few texts, but a clock label a new one every second.
     if (m_ink.size() > 64)
         m_ink.clear();
-    const QRect ink = top < 0 ? QRect() : QRect(QPoint(left - margin, top - margin),
-                                                QPoint(right - margin, bottom - margin));
+    const QRect ink = top < 0 ? QRect()
+                              : QRect(QPoint(left - margin, top - margin),
+                                      QPoint(right - margin, bottom - margin));
     m_ink.insert(key, ink);
     return ink;
 }
@@ -185,13 +179,11 @@ void GameLabel::paintEvent(QPaintEvent *)
     const QPoint at = lineOrigin(f) + inkShift();
     const QFontMetrics fm(f);
     p.drawText(QRect(at, QSize(fm.horizontalAdvance(text()) + 2 * fm.height(), fm.height())),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight | Qt::TextDontClip,
-               text());
+               Qt::AlignLeft | Qt::AlignTop | Qt::TextForceLeftToRight | Qt::TextDontClip, text());
 }
 
-GameLabel *makeLabel(QWidget *parent, const Layout &layout, const QString &name,
-                     const QString &text, const QColor &colour, const std::optional<QFont> &font,
-                     Qt::Alignment align)
+GameLabel *makeLabel(QWidget *parent, const Layout &layout, const QString &name, const QString &text,
+                     const QColor &colour, const std::optional<QFont> &font, Qt::Alignment align)
 {
     auto *label = new GameLabel(text, layout, parent);
     label->setObjectName(name);

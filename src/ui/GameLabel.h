@@ -9,7 +9,6 @@
 
 #include <optional>
 
-
 // A transparent label that lays its text out left to right, as the game's
 // labels always have: right-aligned values stay at the right end next to their
 // captions, and a caption stored with its colon or exclamation mark first
@@ -28,8 +27,7 @@
 class GameLabel : public QLabel, public TwipsControl {
     Q_OBJECT
 public:
-    explicit GameLabel(const QString &text, const Layout &layout = Layout(),
-                       QWidget *parent = nullptr);
+    explicit GameLabel(const QString &text, const Layout &layout = Layout(), QWidget *parent = nullptr);
 
     enum class Sizing {
         Twips,    // the size in twips
@@ -72,8 +70,8 @@ private:
 // A transparent game label at the layout with its object name and text; the
 // colour, font (at its design size) and alignment where given, else the
 // label's own.
-GameLabel *makeLabel(QWidget *parent, const Layout &layout, const QString &name,
-                     const QString &text, const QColor &colour = QColor(),
-                     const std::optional<QFont> &font = {}, Qt::Alignment align = {});
+GameLabel *makeLabel(QWidget *parent, const Layout &layout, const QString &name, const QString &text,
+                     const QColor &colour = QColor(), const std::optional<QFont> &font = {},
+                     Qt::Alignment align = {});
 // The colour a label draws its text in.
 void setTextColour(QLabel *label, const QColor &colour);

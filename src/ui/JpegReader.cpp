@@ -5,7 +5,6 @@
 #include <climits>
 #include <csetjmp>
 #include <cstdio> // jpeglib.h needs FILE and size_t declared first
-
 #include <jerror.h>
 #include <jpeglib.h>
 
@@ -23,10 +22,7 @@ struct ErrorManager {
     std::jmp_buf jump;
 };
 
-void errorExit(j_common_ptr cinfo)
-{
-    std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1);
-}
+void errorExit(j_common_ptr cinfo) { std::longjmp(reinterpret_cast<ErrorManager *>(cinfo->err)->jump, 1); }
 
 // Warnings (a stray byte before a marker, a file that ends early) are
 // counted by libjpeg and otherwise say nothing: the picture shows as far as
@@ -54,8 +50,8 @@ boolean fillInputBuffer(j_decompress_ptr cinfo)
     if (room <= 0 && !src->ended)
         ERREXIT(cinfo, JERR_FILE_READ);
     const qint64 n = src->ended
-        ? 0
-        : src->device->read(reinterpret_cast<char *>(src->buffer), qMin(room, kChunk));
+                         ? 0
+                         : src->device->read(reinterpret_cast<char *>(src->buffer), qMin(room, kChunk));
     if (n <= 0) {
         // The end of the file: as libjpeg's own sources do, an end marker is
         // made up, so a file cut short shows what it holds.
@@ -103,9 +99,7 @@ void keepRow(const JSAMPLE *in, J_COLOR_SPACE space, QImage *out, int y)
     uchar *line = out->scanLine(y);
     const int w = out->width();
     switch (space) {
-    case JCS_GRAYSCALE:
-        std::copy(in, in + w, line);
-        break;
+    case JCS_GRAYSCALE: std::copy(in, in + w, line); break;
     case JCS_CMYK:
         // Adobe writes CMYK inverted, as nearly every CMYK JPEG is.
         for (int x = 0; x < w; ++x, in += 4) {
@@ -115,9 +109,7 @@ void keepRow(const JSAMPLE *in, J_COLOR_SPACE space, QImage *out, int y)
             *line++ = uchar(in[2] * k / 255);
         }
         break;
-    default:
-        std::copy(in, in + 3 * w, line);
-        break;
+    default: std::copy(in, in + 3 * w, line); break;
     }
 }
 
@@ -159,16 +151,10 @@ bool decode(QIODevice &file, QSize keep, qint64 maxMemory, QImage *out)
     if (jpeg_has_multiple_scans(&cinfo) && file.size() > maxMemory)
         ERREXIT(&cinfo, JERR_FILE_READ);
     switch (cinfo.jpeg_color_space) {
-    case JCS_GRAYSCALE:
-        cinfo.out_color_space = JCS_GRAYSCALE;
-        break;
+    case JCS_GRAYSCALE: cinfo.out_color_space = JCS_GRAYSCALE; break;
     case JCS_CMYK:
-    case JCS_YCCK:
-        cinfo.out_color_space = JCS_CMYK;
-        break;
-    default:
-        cinfo.out_color_space = JCS_RGB;
-        break;
+    case JCS_YCCK: cinfo.out_color_space = JCS_CMYK; break;
+    default: cinfo.out_color_space = JCS_RGB; break;
     }
     // The whole-picture buffers of a multi-scan frame are taken here, within
     // max_memory_to_use or not at all (libjpeg has no backing store to fall
@@ -179,8 +165,7 @@ bool decode(QIODevice &file, QSize keep, qint64 maxMemory, QImage *out)
     const int keepWidth = keep.isEmpty() ? width : qMin(width, keep.width());
     const int keepHeight = keep.isEmpty() ? height : qMin(height, keep.height());
     *out = QImage(keepWidth, keepHeight,
-                  cinfo.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8
-                                                         : QImage::Format_RGB888);
+                  cinfo.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     if (out->isNull())
         ERREXIT(&cinfo, JERR_OUT_OF_MEMORY);
     // Columns beyond the kept ones are not turned into pixels at all.
@@ -189,8 +174,8 @@ bool decode(QIODevice &file, QSize keep, qint64 maxMemory, QImage *out)
     if (cropWidth < cinfo.output_width)
         jpeg_crop_scanline(&cinfo, &cropX, &cropWidth);
     const int rowBytes = int(cinfo.output_width) * cinfo.output_components;
-    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo),
-                                                 JPOOL_IMAGE, JDIMENSION(rowBytes), 1);
+    JSAMPARRAY row = (*cinfo.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&cinfo), JPOOL_IMAGE,
+                                                JDIMENSION(rowBytes), 1);
     for (int y = 0; y < keepHeight; ++y) {
         if (jpeg_read_scanlines(&cinfo, row, 1) != 1)
             ERREXIT(&cinfo, JERR_INPUT_EOF);

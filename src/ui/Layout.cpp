@@ -6,16 +6,15 @@ QSize Layout::shownSize(QSize natural) const
 {
     if (m_factor == 1.0)
         return natural;
-    return QSize(int(std::lround(natural.width() * m_factor)),
-                 int(std::lround(natural.height() * m_factor)));
+    return QSize(int(std::lround(natural.width() * m_factor)), int(std::lround(natural.height() * m_factor)));
 }
 
 QPixmap Layout::shownPicture(const QPixmap &picture) const
 {
     if (picture.isNull() || m_factor == 1.0)
         return picture;
-    return picture.scaled(shownSize(picture.deviceIndependentSize().toSize()),
-                          Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return picture.scaled(shownSize(picture.deviceIndependentSize().toSize()), Qt::IgnoreAspectRatio,
+                          Qt::SmoothTransformation);
 }
 
 QPoint Layout::naturalPixel(QPoint shown) const

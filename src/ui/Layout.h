@@ -24,10 +24,7 @@ public:
     // A window whose content has the given natural size in pixels, on a
     // screen of the given size: the factor 1 where it fits (or either size
     // is unknown), else only as much smaller as it must be to fit.
-    static Layout fitting(QSize screen, QSize natural)
-    {
-        return Layout(twips::fitScale(screen, natural));
-    }
+    static Layout fitting(QSize screen, QSize natural) { return Layout(twips::fitScale(screen, natural)); }
     // The boards', the largest layout: a board's picture in its frame, clear
     // of the toolbar, on the part of the screen that windows may use.
     static Layout forBoards(QSize available)

@@ -2,8 +2,8 @@
 
 #include <QPainter>
 
-OutlineShape::OutlineShape(QWidget *parent, const Layout &layout, QRect twipsRect, QColor colour,
-                           Form form, Border border, int borderWidthPixels)
+OutlineShape::OutlineShape(QWidget *parent, const Layout &layout, QRect twipsRect, QColor colour, Form form,
+                           Border border, int borderWidthPixels)
     : QWidget(parent), TwipsControl(layout), m_colour(colour), m_form(form), m_border(border),
       m_width(borderWidthPixels)
 {

@@ -10,8 +10,7 @@
 
 #include <algorithm>
 
-PictureBox::PictureBox(const Layout &layout, QWidget *parent)
-    : QWidget(parent), TwipsControl(layout)
+PictureBox::PictureBox(const Layout &layout, QWidget *parent) : QWidget(parent), TwipsControl(layout)
 {
     setMouseTracking(true);
     setAutoFillBackground(false);
@@ -35,10 +34,7 @@ void PictureBox::showPicture()
     }
 }
 
-void PictureBox::place()
-{
-    setGeometry(pixelRect());
-}
+void PictureBox::place() { setGeometry(pixelRect()); }
 
 void PictureBox::rescale()
 {
@@ -86,8 +82,7 @@ void PictureBox::moveToFront(QWidget *control)
     m_takesClicks.insert(m_takesClicks.begin(), takesClicks);
 }
 
-ClickArea *PictureBox::addButton(const QString &name, const QRect &twipsRect,
-                                 std::function<void()> onClick)
+ClickArea *PictureBox::addButton(const QString &name, const QRect &twipsRect, std::function<void()> onClick)
 {
     auto *area = new ClickArea(gameLayout());
     area->setObjectName(name);
@@ -100,8 +95,8 @@ ClickArea *PictureBox::addButton(const QString &name, const QRect &twipsRect,
 }
 
 GameLabel *PictureBox::addLabel(const QString &name, const QString &text, const QRect &twipsRect,
-                                const QColor &colour, const std::optional<QFont> &font,
-                                Qt::Alignment align, bool takesClicks)
+                                const QColor &colour, const std::optional<QFont> &font, Qt::Alignment align,
+                                bool takesClicks)
 {
     GameLabel *label = makeLabel(nullptr, gameLayout(), name, text, colour, font, align);
     addControl(label, takesClicks);
@@ -131,20 +126,11 @@ QWidget *PictureBox::controlAt(QPoint p) const
     return index < 0 ? nullptr : m_stored[std::size_t(index)].data();
 }
 
-QRect PictureBox::clientArea() const
-{
-    return m_framed ? rect().adjusted(1, 1, -1, -1) : rect();
-}
+QRect PictureBox::clientArea() const { return m_framed ? rect().adjusted(1, 1, -1, -1) : rect(); }
 
-bool PictureBox::takesClickAt(QPoint p) const
-{
-    return clientArea().contains(p);
-}
+bool PictureBox::takesClickAt(QPoint p) const { return clientArea().contains(p); }
 
-void PictureBox::clickAt(QPoint p)
-{
-    deliverClick(p, p);
-}
+void PictureBox::clickAt(QPoint p) { deliverClick(p, p); }
 
 void PictureBox::deliverClick(QPoint pressed, QPoint p)
 {

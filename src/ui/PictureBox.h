@@ -43,16 +43,15 @@ public:
     const std::vector<QPointer<QWidget>> &storedOrder() const { return m_stored; }
     // A button: a transparent click area over a drawn button, with the hand
     // pointer on movement and press, stored next and placed in twips.
-    ClickArea *addButton(const QString &name, const QRect &twipsRect,
-                         std::function<void()> onClick = {});
+    ClickArea *addButton(const QString &name, const QRect &twipsRect, std::function<void()> onClick = {});
     // A label, stored next and placed in twips inside the frame (the
     // picture's own place where the box is framed): its text in the colour, the
     // font (at its design size; none: the window's) and the alignment given.
     // A label takes the clicks on it and does nothing with them, unless it
     // only shows, for a box whose own handler decides what lies where.
     GameLabel *addLabel(const QString &name, const QString &text, const QRect &twipsRect,
-                        const QColor &colour, const std::optional<QFont> &font,
-                        Qt::Alignment align, bool takesClicks = true);
+                        const QColor &colour, const std::optional<QFont> &font, Qt::Alignment align,
+                        bool takesClicks = true);
 
     // The control that would take a click at p (widget coordinates), or null
     // for the box itself (or for its frame, which nothing takes).

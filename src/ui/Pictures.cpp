@@ -60,7 +60,6 @@ QPixmap decodePicture(QIODevice &file, QSize screen)
     return heldPixmap(pictures::readPicture(file, screen));
 }
 
-
 QPixmap tiledPicture(const QString &tilePath, QSize size, QSize screen)
 {
     const QPixmap tile(tilePath);

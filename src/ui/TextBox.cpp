@@ -2,8 +2,7 @@
 
 #include <QPalette>
 
-TextBox::TextBox(const Layout &layout, const QColor &back, const QColor &text)
-    : TwipsControl(layout)
+TextBox::TextBox(const Layout &layout, const QColor &back, const QColor &text) : TwipsControl(layout)
 {
     QPalette pal = palette();
     if (back.isValid())
@@ -13,7 +12,4 @@ TextBox::TextBox(const Layout &layout, const QColor &back, const QColor &text)
     setPalette(pal);
 }
 
-void TextBox::place()
-{
-    setGeometry(pixelRect());
-}
+void TextBox::place() { setGeometry(pixelRect()); }

@@ -5,6 +5,7 @@
 #include "windows/levels/LevelBoard.h"
 
 #include <QImage>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -61,7 +62,8 @@ Plane averaged(const QImage &img, int left)
 double distance(const Plane &a, const Plane &b, int x, int y)
 {
     const float *u = a.at(x, y), *v = b.at(x, y);
-    return std::sqrt(double((u[0] - v[0]) * (u[0] - v[0]) + (u[1] - v[1]) * (u[1] - v[1]) + (u[2] - v[2]) * (u[2] - v[2])));
+    return std::sqrt(double((u[0] - v[0]) * (u[0] - v[0]) + (u[1] - v[1]) * (u[1] - v[1])
+                            + (u[2] - v[2]) * (u[2] - v[2])));
 }
 
 // The hot-spot on the scene's coordinates (the same place on both halves).
@@ -102,7 +104,8 @@ void outsideRange(const QImage &img, int x, int y, int shift, double *luma, doub
             if (yy < 0 || yy >= img.height())
                 continue;
             // Stay on the other half: the dividing line is no part of either.
-            if (shift < 0 ? xx > boards::kDividerColumn - 1 || xx < 0 : xx <= boards::kDividerColumn || xx >= img.width())
+            if (shift < 0 ? xx > boards::kDividerColumn - 1 || xx < 0
+                          : xx <= boards::kDividerColumn || xx >= img.width())
                 continue;
             const Ycc n = ycc(img.pixel(xx, yy));
             for (int k = 0; k < 3; ++k) {
@@ -180,8 +183,10 @@ private slots:
                     differing += distance(left, right, x, y) > kVisible ? 1 : 0;
             // A difference the eye can find: a patch, not a stray pixel.
             const int needed = std::max(12, r.width() * r.height() / 20);
-            QVERIFY2(differing >= needed,
-                     qPrintable(QStringLiteral("zone %1: %2 differing pixels, %3 needed").arg(z.number).arg(differing).arg(needed)));
+            QVERIFY2(differing >= needed, qPrintable(QStringLiteral("zone %1: %2 differing pixels, %3 needed")
+                                                         .arg(z.number)
+                                                         .arg(differing)
+                                                         .arg(needed)));
         }
 
         double worst = 0;
@@ -203,8 +208,11 @@ private slots:
                 }
             }
         qInfo("worst outside: %f at %d,%d", worst, where.x(), where.y());
-        QVERIFY2(worst <= kNoise, qPrintable(QStringLiteral("halves differ by %1 at %2,%3 away from every zone")
-                                                 .arg(worst).arg(where.x()).arg(where.y())));
+        QVERIFY2(worst <= kNoise,
+                 qPrintable(QStringLiteral("halves differ by %1 at %2,%3 away from every zone")
+                                .arg(worst)
+                                .arg(where.x())
+                                .arg(where.y())));
     }
 
     // Every pixel where the halves differ lies under a zone's hot-spot, so a
@@ -237,7 +245,8 @@ private slots:
                     continue;
                 double luma[2], chroma[2];
                 outsideRange(img, x, y, -boards::kChangedHalfStart, &luma[0], &chroma[0]);
-                outsideRange(img, x - boards::kChangedHalfStart, y, boards::kChangedHalfStart, &luma[1], &chroma[1]);
+                outsideRange(img, x - boards::kChangedHalfStart, y, boards::kChangedHalfStart, &luma[1],
+                             &chroma[1]);
                 const double l = std::max(luma[0], luma[1]), c = std::max(chroma[0], chroma[1]);
                 if (l > worstLuma) {
                     worstLuma = l;
@@ -250,12 +259,19 @@ private slots:
             }
         qInfo("worst beyond the zones: brightness %.1f at %d,%d, colour %.1f at %d,%d", worstLuma, atLuma.x(),
               atLuma.y(), worstChroma, atChroma.x(), atChroma.y());
-        QVERIFY2(worstLuma <= kLumaNoise,
-                 qPrintable(QStringLiteral("brightness differs by %1 at %2,%3, outside every zone's hot-spot and outline")
-                                .arg(worstLuma).arg(atLuma.x()).arg(atLuma.y())));
+        QVERIFY2(
+            worstLuma <= kLumaNoise,
+            qPrintable(
+                QStringLiteral("brightness differs by %1 at %2,%3, outside every zone's hot-spot and outline")
+                    .arg(worstLuma)
+                    .arg(atLuma.x())
+                    .arg(atLuma.y())));
         QVERIFY2(worstChroma <= kChromaNoise,
-                 qPrintable(QStringLiteral("colour differs by %1 at %2,%3, outside every zone's hot-spot and outline")
-                                .arg(worstChroma).arg(atChroma.x()).arg(atChroma.y())));
+                 qPrintable(QStringLiteral(
+                                "colour differs by %1 at %2,%3, outside every zone's hot-spot and outline")
+                                .arg(worstChroma)
+                                .arg(atChroma.x())
+                                .arg(atChroma.y())));
     }
 
     // The maker's address stands on the unchanged half at the bottom left, in
@@ -273,9 +289,12 @@ private slots:
         const QRect box = label->geometry().translated(-picMain(b)->contentOrigin());
         const QRgb ink = label->palette().color(QPalette::WindowText).rgb();
         // The label takes its text's size: a box of about the design size.
-        QVERIFY2(box.width() > 100 && box.height() >= 10, qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
-        QVERIFY2(QRect(0, 0, boards::kDividerColumn, boards::kPictureHeight).contains(box),
-                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
+        QVERIFY2(box.width() > 100 && box.height() >= 10,
+                 qPrintable(QStringLiteral("%1x%2").arg(box.width()).arg(box.height())));
+        QVERIFY2(
+            QRect(0, 0, boards::kDividerColumn, boards::kPictureHeight).contains(box),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
 
         QImage img(b.data().pictureResource());
         QVERIFY(!img.isNull());
@@ -291,8 +310,9 @@ private slots:
         const int all = box.width() * box.height();
         qInfo("board %d: address box %d,%d %dx%d, %d of %d pixels at 3:1 or more, the least %.2f:1", number,
               box.x(), box.y(), box.width(), box.height(), readable, all, least);
-        QVERIFY2(readable * 10 >= all * 9,
-                 qPrintable(QStringLiteral("%1 of %2 pixels under the address at 3:1").arg(readable).arg(all)));
+        QVERIFY2(
+            readable * 10 >= all * 9,
+            qPrintable(QStringLiteral("%1 of %2 pixels under the address at 3:1").arg(readable).arg(all)));
 
         // No zone in play lies under the box on the unchanged half, where
         // speed board 5 has one.
@@ -312,7 +332,8 @@ private slots:
         for (int y = box.top(); y <= box.bottom(); ++y)
             for (int x = box.left(); x <= box.right(); ++x)
                 worst = std::max(worst, distance(left, right, x, y));
-        QVERIFY2(worst <= kNoise, qPrintable(QStringLiteral("the halves differ by %1 under the address").arg(worst)));
+        QVERIFY2(worst <= kNoise,
+                 qPrintable(QStringLiteral("the halves differ by %1 under the address").arg(worst)));
     }
 
     // Speed board 5's zone 0 lies on the unchanged half, and the changed half
@@ -343,7 +364,8 @@ private slots:
         for (int y = r.top(); y <= r.bottom(); ++y)
             for (int x = r.left(); x <= r.right(); ++x) {
                 const float *c = left.at(x, y);
-                spread = std::max(spread, double(std::abs(c[0] - first[0]) + std::abs(c[1] - first[1]) + std::abs(c[2] - first[2])));
+                spread = std::max(spread, double(std::abs(c[0] - first[0]) + std::abs(c[1] - first[1])
+                                                 + std::abs(c[2] - first[2])));
             }
         QVERIFY(spread > 60);
     }

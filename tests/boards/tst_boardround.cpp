@@ -7,11 +7,11 @@
 #include "TestFiles.h"
 
 #include "core/boards/BoardRound.h"
-#include "core/levels/LevelRound.h"
-#include "core/speed/SpeedRound.h"
 #include "core/boards/ClickRules.h"
+#include "core/levels/LevelRound.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Twips.h"
+#include "core/speed/SpeedRound.h"
 
 #include <QTemporaryDir>
 #include <QTimer>
@@ -65,16 +65,14 @@ struct Fixture {
 
     void watch(BoardRound &r)
     {
-        QObject::connect(&r, &BoardRound::soundRequested,
-                         [this](platform::Sound s) { sounds << int(s); });
+        QObject::connect(&r, &BoardRound::soundRequested, [this](platform::Sound s) { sounds << int(s); });
         QObject::connect(&r, &BoardRound::flashRequested, [this] { events << "flash"; });
         QObject::connect(&r, &BoardRound::zoneFound, [this](int n) {
             events << QStringLiteral("found %1").arg(n);
             found << n;
         });
-        QObject::connect(&r, &BoardRound::phaseChanged, [this](Phase p) {
-            events << QStringLiteral("phase %1").arg(int(p));
-        });
+        QObject::connect(&r, &BoardRound::phaseChanged,
+                         [this](Phase p) { events << QStringLiteral("phase %1").arg(int(p)); });
     }
 
     std::unique_ptr<BoardRound> round(Mode mode, int number)
@@ -678,7 +676,7 @@ void TstBoardRound::speedHandOver()
     connect(&r, &SpeedRound::handOver, [&](int t, const QString &s) {
         handed << QString::number(t) << s;
         stoppedAtHandOver = !r.clock()->isActive() && !checkTimer(r)->isActive()
-            && r.phase() == Phase::HandedOver && fx.sounds == QList<int>{103};
+                            && r.phase() == Phase::HandedOver && fx.sounds == QList<int>{103};
         r.close(); // the next board was played and closed; this one closes
     });
     r.checkComplete();

@@ -1,9 +1,9 @@
 #include "RoundSteps.h"
 
-#include <QtTest>
-
 #include "core/boards/BoardTable.h"
 #include "core/shell/Twips.h"
+
+#include <QtTest>
 
 using boards::Mode;
 
@@ -44,8 +44,7 @@ private slots:
                                  << std::vector<int>{1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 15, 16, 18}
                                  << 14;
         QTest::addRow("speed 5") << Mode::Speed << 5
-                                 << std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 18}
-                                 << 14;
+                                 << std::vector<int>{0, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 16, 18} << 14;
     }
     void zonesInPlay()
     {
@@ -88,10 +87,10 @@ private slots:
             for (const auto &z : b.zones) {
                 got.push_back(z.number);
                 // The first outline has the solid border, all others draw inside.
-                QCOMPARE(z.border, z.number == 1 ? boards::OutlineBorder::Solid
-                                                 : boards::OutlineBorder::InsideSolid);
+                QCOMPARE(z.border,
+                         z.number == 1 ? boards::OutlineBorder::Solid : boards::OutlineBorder::InsideSolid);
                 QCOMPARE(z.form, (number == 5 && z.number == 0) ? boards::OutlineForm::Oval
-                                                                 : boards::OutlineForm::Rectangle);
+                                                                : boards::OutlineForm::Rectangle);
             }
             QCOMPARE(got, numbers);
             QCOMPARE(b.image1, QRect(0, 0, 7500, image1Height));

@@ -2,22 +2,21 @@
 // A program folder of its own with recorders in place of the desktop, and a
 // loaded main menu for the boards to take their pictures and sounds from.
 
-#include "windows/boards/Board.h"
-#include "core/boards/BoardTable.h"
-#include "InstalledStores.h"
-#include "RecordingPlatform.h"
-#include "core/shell/Codec.h"
-
-#include "core/shell/DataFiles.h"
-#include "core/speed/SpeedFile.h"
-#include "core/shell/Stores.h"
-#include "windows/shell/FrmMain.h"
-#include "ui/GameContext.h"
-#include "core/shell/Twips.h"
-
 #include "BoardClicks.h"
 #include "BoardControls.h"
+#include "InstalledStores.h"
+#include "RecordingPlatform.h"
 #include "TestFiles.h"
+
+#include "core/boards/BoardTable.h"
+#include "core/shell/Codec.h"
+#include "core/shell/DataFiles.h"
+#include "core/shell/Stores.h"
+#include "core/shell/Twips.h"
+#include "core/speed/SpeedFile.h"
+#include "ui/GameContext.h"
+#include "windows/boards/Board.h"
+#include "windows/shell/FrmMain.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -119,7 +118,8 @@ inline void findZones(Board &b, const std::vector<int> &zones)
 }
 
 // The board that is being shown modally right now.
-template <class T> T *activeBoard()
+template <class T>
+T *activeBoard()
 {
     return qobject_cast<T *>(QApplication::activeModalWidget());
 }

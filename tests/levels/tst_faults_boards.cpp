@@ -3,10 +3,10 @@
 
 #include "BoardFixture.h"
 
-#include "windows/levels/LevelBoard.h"
 #include "core/shell/GameConstants.h"
-#include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
+#include "windows/levels/LevelBoard.h"
+#include "windows/speed/SpeedBoard.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -26,7 +26,8 @@ QStringList tree(const QString &folder)
         it.next();
         const QFileInfo fi = it.fileInfo();
         out << QStringLiteral("%1 %2 %3")
-                   .arg(fi.filePath().mid(folder.size()), fi.isDir() ? QStringLiteral("dir") : QStringLiteral("file"))
+                   .arg(fi.filePath().mid(folder.size()),
+                        fi.isDir() ? QStringLiteral("dir") : QStringLiteral("file"))
                    .arg(fi.isDir() ? 0 : fi.size());
     }
     out.sort();
@@ -176,7 +177,7 @@ void TstFaultsBoards::folderThatCannotBeWritten()
             b2->round().tick();
             b2->round().checkComplete();
             timedOut = picMsg(*b2)->isVisibleTo(b2)
-                && picMsg(*b2)->picture().toImage() == menu.context().msgTimeUp().toImage();
+                       && picMsg(*b2)->picture().toImage() == menu.context().msgTimeUp().toImage();
             picMsg(*b2)->clickAt(centreOf(imagBack(*b2)));
         });
         picMsg(b1)->clickAt(centreOf(imgNext(b1)));

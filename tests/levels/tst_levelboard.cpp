@@ -71,10 +71,10 @@ void TstLevelBoard::layout()
     BoardFixture fx;
     LevelBoard b(fx.menu->context(), 1, fx.menu.get());
     // Every named control is there, in its container.
-    for (const char *name : {"picMsg", "imgClose", "ImgNext", "ImagBack", "PicToolbar", "imgBack",
-                             "lblTimer2", "lblCaptinTime", "lblCaptionPoints", "lblBaghi",
-                             "picMain", "lblCopyRight", "lblTimer", "Label1", "Label2",
-                             "TimerCheckComplete", "TimerMain", "ok1", "ok11"})
+    for (const char *name :
+         {"picMsg", "imgClose", "ImgNext", "ImagBack", "PicToolbar", "imgBack", "lblTimer2", "lblCaptinTime",
+          "lblCaptionPoints", "lblBaghi", "picMain", "lblCopyRight", "lblTimer", "Label1", "Label2",
+          "TimerCheckComplete", "TimerMain", "ok1", "ok11"})
         QVERIFY2(b.findChild<QObject *>(QString::fromLatin1(name)), name);
     QVERIFY(!zoneOutline(b, 0)); // board 1 has no zone 0
 
@@ -109,7 +109,8 @@ void TstLevelBoard::layout()
     for (QPoint beside : {QPoint(631, 376), QPoint(632, 375), QPoint(673, 416), QPoint(672, 417)})
         QVERIFY(b.round().targetAt(beside) != zone1);
     QVERIFY(zoneOutline(b, 4)->isHidden());
-    QCOMPARE(drawnOutline(*zoneOutline(b, 4)), twips::toPixels(QRect(13150, 3320, 435, 315)).translated(1, 1));
+    QCOMPARE(drawnOutline(*zoneOutline(b, 4)),
+             twips::toPixels(QRect(13150, 3320, 435, 315)).translated(1, 1));
     // Zone 6 is out of play: it takes no click, and its outline stays hidden.
     const QPoint z6 = zoneCentre(b.data(), 6);
     QCOMPARE(b.round().classify(z6, z6).outcome, BoardRound::Outcome::Nothing);
@@ -190,7 +191,11 @@ void TstLevelBoard::whichClickReachesWhichControl()
     auto pic = [&](QPoint p) { return observe(b, *fx.rec, [&] { clickPicture(b, p); }); };
     auto win = [&](QPoint p) { return observe(b, *fx.rec, [&] { clickWindow(b, p); }); };
 
-    struct Case { const char *what; std::function<Outcome()> click; Outcome expected; };
+    struct Case {
+        const char *what;
+        std::function<Outcome()> click;
+        Outcome expected;
+    };
     const QPoint z1 = zoneCentre(b.data(), 1);
     const QPoint z4 = zoneCentre(b.data(), 4);
     // clang-format off
@@ -222,10 +227,10 @@ void TstLevelBoard::whichClickReachesWhichControl()
     (void)z4;
     for (const Case &c : cases) {
         const Outcome got = c.click();
-        QVERIFY2(got == c.expected, qPrintable(QStringLiteral("%1: %2, expected %3")
-                                                    .arg(QString::fromLatin1(c.what),
-                                                         QString::fromLatin1(outcomeName(got)),
-                                                         QString::fromLatin1(outcomeName(c.expected)))));
+        QVERIFY2(got == c.expected,
+                 qPrintable(QStringLiteral("%1: %2, expected %3")
+                                .arg(QString::fromLatin1(c.what), QString::fromLatin1(outcomeName(got)),
+                                     QString::fromLatin1(outcomeName(c.expected)))));
     }
     QVERIFY(zoneOutline(b, 1)->isVisible() || zoneOutline(b, 1)->isVisibleTo(picMain(b)));
     // The found zone takes no click of its own any more: the picture does.
@@ -254,10 +259,11 @@ void TstLevelBoard::boardFiveZonesAndButtons()
     QCOMPARE(pic(zoneCentre(b.data(), 0)), Outcome::Nothing);  // no Click, behind Image1
     QCOMPARE(pic(zoneCentre(b.data(), 14)), Outcome::Nothing); // disabled, visible
     QCOMPARE(pic(zoneCentre(b.data(), 19)), Outcome::Nothing);
-    QCOMPARE(pic(zoneCentre(b.data(), 15)), Outcome::Find);    // alike halves, still a find
+    QCOMPARE(pic(zoneCentre(b.data(), 15)), Outcome::Find); // alike halves, still a find
     QVERIFY(zoneOutline(b, 15)->isVisibleTo(picMain(b)));
-    QVERIFY(zoneOutline(b, 0)->isHidden() && zoneOutline(b, 14)->isHidden() && zoneOutline(b, 19)->isHidden());
-    QCOMPARE(pic(QPoint(715 + 5, 276 + 6)), Outcome::Wrong);   // the difference no zone covers
+    QVERIFY(zoneOutline(b, 0)->isHidden() && zoneOutline(b, 14)->isHidden()
+            && zoneOutline(b, 19)->isHidden());
+    QCOMPARE(pic(QPoint(715 + 5, 276 + 6)), Outcome::Wrong); // the difference no zone covers
     QCOMPARE(zoneOutline(b, 0)->form(), OutlineShape::Form::Oval);
 
     // Any 14 finds solve it; the zone left over can no longer be found.
@@ -557,10 +563,11 @@ void TstLevelBoard::mouseThroughTheWindowSystem()
     b.round().checkComplete();
     QCOMPARE(observe(b, *fx.rec, [&] { clickWindow(origin + zoneCentre(b.data(), 4)); }), Outcome::Nothing);
     // Pressed on the frame and released on the picture: no click either.
-    QCOMPARE(observe(b, *fx.rec, [&] {
-                 QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(760, -1));
-                 QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(760, 3));
-             }),
+    QCOMPARE(observe(b, *fx.rec,
+                     [&] {
+                         QTest::mousePress(window, Qt::LeftButton, {}, origin + QPoint(760, -1));
+                         QTest::mouseRelease(window, Qt::LeftButton, {}, origin + QPoint(760, 3));
+                     }),
              Outcome::Nothing);
 
     b.round().setSecondsLeft(0);
@@ -604,10 +611,11 @@ void TstLevelBoard::pressAndReleaseMakeAClickOverOneTarget()
                                       {"free", free},
                                       {"free elsewhere", free + QPoint(0, 2)},
                                       {"left", QPoint(200, 200)}};
-    QCOMPARE(observe(b, *fx.rec, [&] {
-                 QTest::mousePress(window, Qt::LeftButton, {}, origin + at.value(press));
-                 QTest::mouseRelease(window, Qt::LeftButton, {}, origin + at.value(release));
-             }),
+    QCOMPARE(observe(b, *fx.rec,
+                     [&] {
+                         QTest::mousePress(window, Qt::LeftButton, {}, origin + at.value(press));
+                         QTest::mouseRelease(window, Qt::LeftButton, {}, origin + at.value(release));
+                     }),
              Outcome(outcome));
 }
 
@@ -628,8 +636,10 @@ void TstLevelBoard::doubleClickIsOneClick()
     QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + QPoint(100, 100)); }), Outcome::Nothing);
     QCOMPARE(observe(b, *fx.rec, [&] { doubleClick(origin + zoneCentre(b.data(), 3)); }), Outcome::Wrong);
     // The next single click counts as ever.
-    QCOMPARE(observe(b, *fx.rec, [&] { QTest::mouseClick(window, Qt::LeftButton, {}, origin + zoneCentre(b.data(), 4)); }),
-             Outcome::Find);
+    QCOMPARE(
+        observe(b, *fx.rec,
+                [&] { QTest::mouseClick(window, Qt::LeftButton, {}, origin + zoneCentre(b.data(), 4)); }),
+        Outcome::Find);
     // On the toolbar's back arrow the board closes once.
     doubleClick(centreOf(imgBack(b)));
     QVERIFY(b.isClosed());

@@ -52,7 +52,7 @@ private slots:
 private:
     void playStage(LevelBoard &b, MenuFixture &fx);
 
-    QStringList m_played;   // "N" for each board solved, in order
+    QStringList m_played; // "N" for each board solved, in order
     QList<int> m_closedOrder;
 };
 

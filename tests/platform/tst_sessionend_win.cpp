@@ -24,8 +24,8 @@ bool deliver(UINT message, WPARAM wParam)
     msg.wParam = wParam;
     msg.lParam = LPARAM(ENDSESSION_LOGOFF);
     qintptr result = 0;
-    return QAbstractEventDispatcher::instance()->filterNativeEvent(
-        QByteArrayLiteral("windows_generic_MSG"), &msg, &result);
+    return QAbstractEventDispatcher::instance()->filterNativeEvent(QByteArrayLiteral("windows_generic_MSG"),
+                                                                   &msg, &result);
 }
 } // namespace
 

@@ -37,8 +37,8 @@ void TstSoundPlayerWin::playingEverySoundAndLeavingReturnsAtOnce()
     {
         platform::WinSoundPlayer player;
         // Each new sound replaces the last.
-        for (platform::Sound s : {platform::Sound::OK, platform::Sound::Bad, platform::Sound::End,
-                                  platform::Sound::Bad})
+        for (platform::Sound s :
+             {platform::Sound::OK, platform::Sound::Bad, platform::Sound::End, platform::Sound::Bad})
             player.play(s);
         // Going away stops the sound that still reads from the player's buffer.
     }

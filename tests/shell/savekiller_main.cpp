@@ -14,11 +14,11 @@
 //     the level reached and the seconds left once the menu shows; --speed
 //     then loads the speed start screen and prints "speed screen". A start
 //     that ends the program prints nothing more.
-#include "platform/Platform.h"
-#include "platform/RegularFile.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"
 #include "core/shell/Stores.h"
+#include "platform/Platform.h"
+#include "platform/RegularFile.h"
 #include "ui/GameContext.h"
 #include "windows/shell/FrmMain.h"
 #include "windows/shell/GameSetup.h"
@@ -84,7 +84,9 @@ int startGame(int argc, char *argv[], bool speedScreen)
 int main(int argc, char *argv[])
 {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: savekiller <folder> <first value> | --past-size-limit | --save | --start | --speed\n");
+        std::fprintf(
+            stderr,
+            "usage: savekiller <folder> <first value> | --past-size-limit | --save | --start | --speed\n");
         return 2;
     }
     if (std::strcmp(argv[2], "--past-size-limit") == 0 || std::strcmp(argv[2], "--save") == 0)

@@ -1,8 +1,8 @@
+#include "InstalledStores.h"
 #include "NonRegularFiles.h"
+#include "RecordingPlatform.h"
 #include "TestFiles.h"
 
-#include "InstalledStores.h"
-#include "RecordingPlatform.h"
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
@@ -10,14 +10,13 @@
 #include <QtTest>
 
 #include <atomic>
-#include <thread>
-
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/resource.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -84,7 +83,8 @@ QByteArray runStampJob(const QString &locale, const QString &job, const QString 
 int stampJob(const QString &job, const QString &path)
 {
     if (job == QLatin1String("write"))
-        std::printf("%s\n", datafiles::writeDataFile(path, "t", "3240", "l", "3") ? "written" : "not written");
+        std::printf("%s\n",
+                    datafiles::writeDataFile(path, "t", "3240", "l", "3") ? "written" : "not written");
     else
         std::printf("%s\n", CheckFileStamp(path) ? "pass" : "fail");
     return 0;
@@ -205,8 +205,8 @@ void TestDataFiles::stampUsesOffsetInForceAtThatInstant()
     QFETCH(QString, stamp);
     const QString path = progressPath();
     const QByteArray stored = codec::toCodePage(datafiles::FileBanner()) + "\r\n<d>"
-        + EncodeField(stamp).toLatin1() + "</d>\r\n<t>" + kStoredTimeLeft.toLatin1() + "</t>\r\n<l>"
-        + kStoredLevelZero.toLatin1() + "</l>\r\n<LOCK></LOCK>\r\n";
+                              + EncodeField(stamp).toLatin1() + "</d>\r\n<t>" + kStoredTimeLeft.toLatin1()
+                              + "</t>\r\n<l>" + kStoredLevelZero.toLatin1() + "</l>\r\n<LOCK></LOCK>\r\n";
     QVERIFY(writeBytes(path, stored));
     QVERIFY(setModified(path, QDateTime::fromSecsSinceEpoch(utcSecs, Qt::UTC)));
 
@@ -358,7 +358,8 @@ void TestDataFiles::stampMatches()
     QFETCH(QString, actual);
     QFETCH(qint64, shiftMs);
     QFETCH(bool, matches);
-    const QString stored = QString::number(codec::leadingNumber(actual) + double(shiftMs) / 86400000.0, 'g', 15);
+    const QString stored = QString::number(codec::leadingNumber(actual) + double(shiftMs) / 86400000.0, 'g',
+                                           15);
     QCOMPARE(datafiles::stampMatches(stored, actual), matches);
     QCOMPARE(datafiles::stampMatches(actual, stored), matches);
     // What no write ever stores never matches a real file time.
@@ -442,8 +443,8 @@ void TestDataFiles::stampsAcrossLocales()
         const QString stamp = datafiles::FileStamp(modified, writtenBy == "comma file" ? "," : ".");
         QCOMPARE(stamp.contains(writtenBy == "comma file" ? ',' : '.'), true);
         const QByteArray stored = codec::toCodePage(datafiles::FileBanner()) + "\r\n<d>"
-            + EncodeField(stamp).toLatin1() + "</d>\r\n<t>" + kStoredTimeLeft.toLatin1() + "</t>\r\n<l>"
-            + EncodeField("3").toLatin1() + "</l>\r\n<LOCK></LOCK>\r\n";
+                                  + EncodeField(stamp).toLatin1() + "</d>\r\n<t>" + kStoredTimeLeft.toLatin1()
+                                  + "</t>\r\n<l>" + EncodeField("3").toLatin1() + "</l>\r\n<LOCK></LOCK>\r\n";
         QVERIFY(writeBytes(path, stored));
         QVERIFY(setModified(path, modified));
     } else {
@@ -451,9 +452,10 @@ void TestDataFiles::stampsAcrossLocales()
         // The user's separator as the code page holds it: a comma for both
         // (none at all on the stroke of midnight).
         const QString stamp = storedField(path, QStringLiteral("d"));
-        QVERIFY2(codec::leadingNumber(stamp) > 40000 && !stamp.contains('.')
-                     && (stamp.contains(',') || !QFileInfo(path).lastModified().time().msecsSinceStartOfDay()),
-                 qPrintable(stamp));
+        QVERIFY2(
+            codec::leadingNumber(stamp) > 40000 && !stamp.contains('.')
+                && (stamp.contains(',') || !QFileInfo(path).lastModified().time().msecsSinceStartOfDay()),
+            qPrintable(stamp));
     }
     if (touchSecs != 0)
         QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(touchSecs)));
@@ -474,7 +476,8 @@ void TestDataFiles::timeZoneChangeKeepsTheFile_data()
     QTest::addColumn<int>("touchSecs"); // moves the file's time after the write
     QTest::addColumn<bool>("passes");
     const QByteArray tehran = QFileInfo::exists("/usr/share/zoneinfo/Asia/Tehran")
-        ? QByteArray("Asia/Tehran") : QByteArray("<+0330>-3:30");
+                                  ? QByteArray("Asia/Tehran")
+                                  : QByteArray("<+0330>-3:30");
     // clang-format off
     QTest::newRow("UTC to Tehran") << QByteArray("UTC0") << tehran << 0 << true;
     QTest::newRow("Tehran to UTC") << tehran << QByteArray("UTC0") << 0 << true;
@@ -668,14 +671,16 @@ void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
         level = storedField(path, QStringLiteral("l"));
         saved = installedProgress().writeStored("600", "4");
     }
-    QFile::setPermissions(m_dir->path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(m_dir->path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QVERIFY(passed);
     QCOMPARE(level, codec::kDecryptError);
     QVERIFY(QFileInfo(path).isFile());
     QCOMPARE(saved, folderWritable);
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
-    QCOMPARE(storedField(path, QStringLiteral("l")), folderWritable ? QStringLiteral("4") : QStringLiteral("3"));
+    QCOMPARE(storedField(path, QStringLiteral("l")),
+             folderWritable ? QStringLiteral("4") : QStringLiteral("3"));
     QVERIFY(CheckFileStamp(path));
 }
 
@@ -683,7 +688,7 @@ void TestDataFiles::fileThatCannotBeOpenedCountsAsNone()
 // is a regular file or nothing; the link itself always stays.
 void TestDataFiles::saveLandsOnlyOnARegularFile_data()
 {
-    QTest::addColumn<QString>("target");  // what the last link points at
+    QTest::addColumn<QString>("target"); // what the last link points at
     QTest::addColumn<bool>("twoLinks");
     QTest::addColumn<bool>("saved");
     QTest::newRow("link to a regular file") << "file" << false << true;

@@ -2,10 +2,10 @@
 // the boards still open close as their back arrow closes them, each exactly
 // once and the last opened first, the program is asked to end, and nothing
 // else is written.
-#include "WindowControls.h"
 #include "../levels/BoardFixture.h"
 #include "BoardControls.h"
 #include "MenuFixture.h"
+#include "WindowControls.h"
 
 #include "platform/SessionEnd.h"
 #include "ui/FrmERR.h"
@@ -31,8 +31,8 @@ struct Files {
     QDateTime progressTime, bestTimesTime;
     bool operator==(const Files &o) const
     {
-        return progress == o.progress && bestTimes == o.bestTimes
-            && progressTime == o.progressTime && bestTimesTime == o.bestTimesTime;
+        return progress == o.progress && bestTimes == o.bestTimes && progressTime == o.progressTime
+               && bestTimesTime == o.bestTimesTime;
     }
 };
 
@@ -77,8 +77,7 @@ void endSessionHere(MenuFixture &fx, AtEnd &at)
     QList<QMetaObject::Connection> watching;
     for (QWidget *w : QApplication::topLevelWidgets())
         if (auto *b = qobject_cast<Board *>(w))
-            watching << QObject::connect(b, &Board::closed, b,
-                                         [&at, b] { at.closed << b->objectName(); });
+            watching << QObject::connect(b, &Board::closed, b, [&at, b] { at.closed << b->objectName(); });
     const int before = fx.rec.exitRequests;
     QVERIFY(std::raise(SIGTERM) == 0);
     QElapsedTimer waited;
@@ -206,13 +205,14 @@ void TstEndOfSession::levelBoardUnderTheRedFlash()
 {
     whenBoardShows<LevelBoard>(1, [&](LevelBoard &b) {
         timerMain(b)->stop();
-        whenShows<FrmERR>(QStringLiteral("the red flash"), [](FrmERR &) { return true; },
-                          [&](FrmERR &flash) {
-                              timer1(flash)->stop(); // held on the screen
-                              endSessionHere(*fx, at);
-                              QVERIFY(b.isClosed());
-                              flash.close();
-                          });
+        whenShows<FrmERR>(
+            QStringLiteral("the red flash"), [](FrmERR &) { return true; },
+            [&](FrmERR &flash) {
+                timer1(flash)->stop(); // held on the screen
+                endSessionHere(*fx, at);
+                QVERIFY(b.isClosed());
+                flash.close();
+            });
         // A wrong click on the changed half: ten seconds off, and the flash.
         clickPicture(b, QPoint(760, 20));
     });
@@ -226,13 +226,14 @@ void TstEndOfSession::levelBoardUnderTheRedFlash()
 
 void TstEndOfSession::speedStartScreen()
 {
-    whenShows<FrmStartSpeed>(QStringLiteral("the speed start screen"),
-                             [](FrmStartSpeed &) { return true; }, [&](FrmStartSpeed &screen) {
-                                 dateFilesBack();
-                                 before = files();
-                                 endSessionHere(*fx, at);
-                                 screen.close();
-                             });
+    whenShows<FrmStartSpeed>(
+        QStringLiteral("the speed start screen"), [](FrmStartSpeed &) { return true; },
+        [&](FrmStartSpeed &screen) {
+            dateFilesBack();
+            before = files();
+            endSessionHere(*fx, at);
+            screen.close();
+        });
     fx->clickControl(QStringLiteral("ImgRunSpeedMode"));
     QVERIFY(at.ran);
     QCOMPARE(at.inFront, QStringLiteral("FrmStartSpeed"));
@@ -245,28 +246,29 @@ void TstEndOfSession::speedBoardsCloseFromTheTop()
 {
     // Boards 1 and 2 solved: board 3 is played inside board 2's hand-over,
     // inside board 1's, each owned by the one before and all still open.
-    whenShows<FrmStartSpeed>(QStringLiteral("the speed start screen"),
-                             [](FrmStartSpeed &) { return true; }, [&](FrmStartSpeed &screen) {
-        whenBoardShows<SpeedBoard>(1, [&](SpeedBoard &b1) {
-            timerMain(b1)->stop();
-            whenBoardShows<SpeedBoard>(2, [&](SpeedBoard &b2) {
-                timerMain(b2)->stop();
-                whenBoardShows<SpeedBoard>(3, [&](SpeedBoard &b3) {
-                    timerMain(b3)->stop();
-                    dateFilesBack();
-                    before = files();
-                    endSessionHere(*fx, at);
-                    QVERIFY(b3.isClosed());
+    whenShows<FrmStartSpeed>(
+        QStringLiteral("the speed start screen"), [](FrmStartSpeed &) { return true; },
+        [&](FrmStartSpeed &screen) {
+            whenBoardShows<SpeedBoard>(1, [&](SpeedBoard &b1) {
+                timerMain(b1)->stop();
+                whenBoardShows<SpeedBoard>(2, [&](SpeedBoard &b2) {
+                    timerMain(b2)->stop();
+                    whenBoardShows<SpeedBoard>(3, [&](SpeedBoard &b3) {
+                        timerMain(b3)->stop();
+                        dateFilesBack();
+                        before = files();
+                        endSessionHere(*fx, at);
+                        QVERIFY(b3.isClosed());
+                    });
+                    findAll(b2);
+                    b2.round().checkComplete();
                 });
-                findAll(b2);
-                b2.round().checkComplete();
+                findAll(b1);
+                b1.round().checkComplete();
             });
-            findAll(b1);
-            b1.round().checkComplete();
+            clickOn(picMain(screen), screen.findChild<QWidget *>(QStringLiteral("ImgSTART")));
+            screen.close();
         });
-        clickOn(picMain(screen), screen.findChild<QWidget *>(QStringLiteral("ImgSTART")));
-        screen.close();
-    });
     fx->clickControl(QStringLiteral("ImgRunSpeedMode"));
     QVERIFY(at.ran);
     QCOMPARE(at.inFront, QStringLiteral("SpeedBoard"));
@@ -291,27 +293,29 @@ void TstEndOfSession::settingsDialogAndItsQuestion()
     std::optional<platform::RealMessageBoxes> real;
     if (question)
         real.emplace();
-    whenShows<FrmSetting>(QStringLiteral("the settings dialog"), [](FrmSetting &) { return true; },
-                          [&](FrmSetting &dialog) {
-        // A path typed but not confirmed: closing the dialog would store it.
-        dialog.txtImg()->setText(QStringLiteral("/nowhere/typed.png"));
-        dateFilesBack();
-        before = files();
-        if (question) {
-            whenShows<QMessageBox>(QStringLiteral("the reset question"),
-                                   [](QMessageBox &) { return true; }, [&](QMessageBox &box) {
-                                       endSessionHere(*fx, at);
-                                       box.reject();
-                                   });
-            clickOn(dialog.face(), dialog.findChild<QWidget *>(QStringLiteral("ImgReset")));
-        } else {
-            endSessionHere(*fx, at);
-        }
-        // What the dialog stores from here on is the test's unwinding, not
-        // the game's: the game has ended.
-        QCOMPARE(fx->rec.settings, settingsBefore);
-        dialog.close();
-    });
+    whenShows<FrmSetting>(
+        QStringLiteral("the settings dialog"), [](FrmSetting &) { return true; },
+        [&](FrmSetting &dialog) {
+            // A path typed but not confirmed: closing the dialog would store it.
+            dialog.txtImg()->setText(QStringLiteral("/nowhere/typed.png"));
+            dateFilesBack();
+            before = files();
+            if (question) {
+                whenShows<QMessageBox>(
+                    QStringLiteral("the reset question"), [](QMessageBox &) { return true; },
+                    [&](QMessageBox &box) {
+                        endSessionHere(*fx, at);
+                        box.reject();
+                    });
+                clickOn(dialog.face(), dialog.findChild<QWidget *>(QStringLiteral("ImgReset")));
+            } else {
+                endSessionHere(*fx, at);
+            }
+            // What the dialog stores from here on is the test's unwinding, not
+            // the game's: the game has ended.
+            QCOMPARE(fx->rec.settings, settingsBefore);
+            dialog.close();
+        });
     fx->clickControl(QStringLiteral("ImgConfig"));
     QVERIFY(at.ran);
     QCOMPARE(at.inFront, question ? QStringLiteral("QMessageBox") : QStringLiteral("FrmSetting"));

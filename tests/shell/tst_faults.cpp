@@ -8,18 +8,17 @@
 #include "MenuFixture.h"
 #include "NonRegularFiles.h"
 
-#include "windows/levels/LevelBoard.h"
 #include "core/shell/Codec.h"
-
 #include "core/shell/DataFiles.h"
+#include "core/shell/GameConstants.h"
 #include "core/shell/Stores.h"
 #include "core/shell/Twips.h"
+#include "core/speed/SpeedFile.h"
 #include "platform/Screen.h"
+#include "windows/levels/LevelBoard.h"
+#include "windows/shell/FrmSetting.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"
-#include "core/speed/SpeedFile.h"
-#include "windows/shell/FrmSetting.h"
-#include "core/shell/GameConstants.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -27,9 +26,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QLineEdit>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -39,7 +38,6 @@
 #include <csignal>
 #include <cstdio>
 #include <memory>
-
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -68,7 +66,8 @@ void damage(const QString &path, const QString &how)
 {
     if (how.startsWith(QLatin1String("locked "))) {
         damage(path, how.mid(7));
-        QVERIFY(QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         return;
     }
     if (how == QLatin1String("pipe")) {
@@ -79,7 +78,8 @@ void damage(const QString &path, const QString &how)
     if (how == QLatin1String("unopenable")) {
         QVERIFY(writeBytes(path, randomBytes(4096, 7)));
         QVERIFY(QFile::setPermissions(path, QFileDevice::Permissions()));
-        QVERIFY(QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        QVERIFY(
+            QFile::setPermissions(QFileInfo(path).path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         return;
     }
     if (how == QLatin1String("random"))
@@ -147,7 +147,7 @@ QByteArray hugeMonoPng(quint32 side, const QColor &colour)
     palette[2] = char(colour.blue());
     png += pngChunk("PLTE", palette);
     const qsizetype row = 1 + (side + 7) / 8;
-    const QByteArray raw(row * side, '\0'); // filter 0, index 0 everywhere
+    const QByteArray raw(row * side, '\0');            // filter 0, index 0 everywhere
     png += pngChunk("IDAT", qCompress(raw, 1).mid(4)); // qCompress adds a length
     png += pngChunk("IEND", QByteArray());
     return png;
@@ -176,7 +176,7 @@ QByteArray jpegBytes(const QSize &size, const QColor &colour)
 bool sameColour(const QColor &a, const QColor &b, int tolerance)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance;
+           && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 // The window picture is the menu's PicBG, or the player's picture: its
@@ -192,9 +192,10 @@ QString judgeBackground(const QPixmap &shown, const QPixmap &picBG, const QStrin
     const QSize screen = platform::services().screen->pixels();
     if (shown.width() > screen.width() || shown.height() > screen.height())
         return QStringLiteral("holds %1 x %2 pixels, more than the screen shows")
-            .arg(shown.width()).arg(shown.height());
+            .arg(shown.width())
+            .arg(shown.height());
     const bool isPicBG = shown.cacheKey() == picBG.cacheKey()
-        || (shown.size() == picBG.size() && shown.toImage() == picBG.toImage());
+                         || (shown.size() == picBG.size() && shown.toImage() == picBG.toImage());
     if (expect == QLatin1String("PicBG"))
         return isPicBG ? QString() : QStringLiteral("expected PicBG");
     const bool isOwn = !isPicBG && sameColour(shown.toImage().pixelColor(2, 2), colour, 24);
@@ -235,7 +236,7 @@ bool makeStuckSettingsLock(const QString &settingsFile, const QString &kind, QSt
         return false;
     const QByteArray folder = QFile::encodeName(QFileInfo(settingsFile).absolutePath());
     return ::chown(QFile::encodeName(lock).constData(), uid, gid) == 0
-        && ::chown(folder.constData(), uid, gid) == 0 && ::chmod(folder.constData(), 01777) == 0;
+           && ::chown(folder.constData(), uid, gid) == 0 && ::chmod(folder.constData(), 01777) == 0;
 }
 
 #ifdef MQ_SAVEKILLER
@@ -285,13 +286,13 @@ struct PlayerFolder {
         }
         const QString config = base.path() + QStringLiteral("/config/Morvane");
         return base.isValid() && QDir().mkpath(game) && QDir().mkpath(config)
-            && QDir().mkpath(base.path() + QStringLiteral("/home"))
-            && QFile::copy(QStringLiteral(MQ_SAVEKILLER), helper)
-            && writeBytes(config + QStringLiteral("/Morvane.conf"), "[Ver5]\nInstall=Yes\n")
-            && giveToPlayer(base.path() + QStringLiteral("/config")) && giveToPlayer(config)
-            && giveToPlayer(config + QStringLiteral("/Morvane.conf"))
-            && giveToPlayer(base.path() + QStringLiteral("/home"))
-            && ::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0;
+               && QDir().mkpath(base.path() + QStringLiteral("/home"))
+               && QFile::copy(QStringLiteral(MQ_SAVEKILLER), helper)
+               && writeBytes(config + QStringLiteral("/Morvane.conf"), "[Ver5]\nInstall=Yes\n")
+               && giveToPlayer(base.path() + QStringLiteral("/config")) && giveToPlayer(config)
+               && giveToPlayer(config + QStringLiteral("/Morvane.conf"))
+               && giveToPlayer(base.path() + QStringLiteral("/home"))
+               && ::chmod(QFile::encodeName(base.path()).constData(), 0755) == 0;
     }
 
     // Hands a data file (or a folder of the player's) to the player.
@@ -328,7 +329,8 @@ struct PlayerFolder {
         // Under the sanitizers the leak report needs a suppressions file the
         // player may not be able to read; leaks are the suite's own runs' to find.
         if (env.contains(QStringLiteral("ASAN_OPTIONS")))
-            env.insert(QStringLiteral("ASAN_OPTIONS"), env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
+            env.insert(QStringLiteral("ASAN_OPTIONS"),
+                       env.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":detect_leaks=0"));
         env.remove(QStringLiteral("LSAN_OPTIONS"));
         player.setProcessEnvironment(env);
         player.start(command.takeFirst(), command);
@@ -639,7 +641,8 @@ void TstFaults::killedSavesLeaveAWholeFile()
         // when it falls between those two calls. Such a file is never read
         // and the next save goes on beside it; what must not happen is one
         // left behind by (nearly) every kill.
-        const QStringList entries = QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QStringList entries =
+            QDir(folder.dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
         QVERIFY2(entries.contains(QStringLiteral("SaveGame5.sav")), qPrintable(context));
         leftovers = 0;
         for (const QString &e : entries) {
@@ -651,7 +654,8 @@ void TstFaults::killedSavesLeaveAWholeFile()
         }
     }
     QVERIFY2(completed > 30, "the helper saved too little for the kills to mean anything");
-    QVERIFY2(leftovers <= 5, qPrintable(QStringLiteral("%1 temporary files left by 30 kills").arg(leftovers)));
+    QVERIFY2(leftovers <= 5,
+             qPrintable(QStringLiteral("%1 temporary files left by 30 kills").arg(leftovers)));
     qInfo("%lld saves in 30 runs; %d kills fell between a save and its report; %d temporary files left",
           completed, killedMidSave, leftovers);
 #endif
@@ -691,8 +695,11 @@ void TstFaults::stampCheckBesideARunningSave()
     const QList<QByteArray> saves = saver.readAllStandardOutput().split('\n');
 
     QVERIFY2(saves.size() > 100, "the helper saved too little to mean anything");
-    QVERIFY2(failures == 0, qPrintable(QStringLiteral("%1 of %2 checks failed and deleted the file beside %3 saves")
-                                           .arg(failures).arg(checks).arg(saves.size())));
+    QVERIFY2(failures == 0,
+             qPrintable(QStringLiteral("%1 of %2 checks failed and deleted the file beside %3 saves")
+                            .arg(failures)
+                            .arg(checks)
+                            .arg(saves.size())));
     QVERIFY(CheckFileStamp(path));
     qInfo("%d checks beside %lld saves", checks, qint64(saves.size()));
 #endif
@@ -733,7 +740,8 @@ void TstFaults::writePastFileSizeLimitIsPassedOver()
 // game runs from its initial values, instead of ending at every start.
 void TstFaults::playerWhoCannotWriteTheFolder_data()
 {
-    QTest::addColumn<QString>("progress"); // "whole" (level 3, 200 s), "empty", or "touched" a minute after its save
+    QTest::addColumn<QString>(
+        "progress"); // "whole" (level 3, 200 s), "empty", or "touched" a minute after its save
     QTest::addColumn<bool>("emptyBestTimes");
     QTest::addColumn<QStringList>("runs"); // helper modes, "!" before one run at a file-size limit of 0
     QTest::addColumn<QStringList>("printed");
@@ -775,7 +783,8 @@ void TstFaults::playerWhoCannotWriteTheFolder()
     if (progress == QLatin1String("empty")) {
         QVERIFY(writeBytes(path, QByteArray()));
     } else {
-        QVERIFY(Progress(player.game, game::version()).writeStored(QStringLiteral("1200"), QStringLiteral("3")));
+        QVERIFY(
+            Progress(player.game, game::version()).writeStored(QStringLiteral("1200"), QStringLiteral("3")));
         if (progress == QLatin1String("touched"))
             QVERIFY(setModified(path, QFileInfo(path).lastModified().addSecs(60)));
     }

@@ -1,7 +1,7 @@
 // The red flash of a wrong click.
 
-#include "WindowControls.h"
 #include "MenuFixture.h"
+#include "WindowControls.h"
 
 #include "ui/FrmERR.h"
 

@@ -1,23 +1,22 @@
 // The main menu: its controls, start-up, activation, level gate, buttons and
 // pointer, driven in a temporary program folder with recorded services.
 
-#include "WindowControls.h"
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
+#include "WindowControls.h"
 
-#include "windows/levels/LevelBoard.h"
 #include "core/shell/ClockFormat.h"
 #include "core/shell/Codec.h"
-#include "ui/PictureBox.h"
-#include "ui/TwipsControl.h"
 #include "core/shell/DataFiles.h"
-#include "core/shell/Stores.h"
-#include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
+#include "core/shell/Stores.h"
 #include "core/shell/Twips.h"
 #include "ui/GameContext.h"
+#include "ui/PictureBox.h"
+#include "ui/TwipsControl.h"
+#include "windows/levels/LevelBoard.h"
+#include "windows/shell/FrmSetting.h"
 #include "windows/speed/FrmStartSpeed.h"
-#include "ui/GameContext.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -33,10 +32,7 @@
 
 namespace {
 
-QString storedLevel(const QString &path)
-{
-    return storedField(path, QStringLiteral("l"));
-}
+QString storedLevel(const QString &path) { return storedField(path, QStringLiteral("l")); }
 
 QStringList shownLocks(MenuFixture &fx)
 {
@@ -51,8 +47,8 @@ QStringList shownLocks(MenuFixture &fx)
 
 void moveMouse(QWidget *w, QPoint p)
 {
-    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton,
-                  Qt::NoButton, Qt::NoModifier);
+    QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton, Qt::NoButton,
+                  Qt::NoModifier);
     QApplication::sendEvent(w, &e);
 }
 
@@ -61,8 +57,8 @@ void pressMouse(QWidget *w, QPoint p)
     QMouseEvent e(QEvent::MouseButtonPress, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
                   Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &e);
-    QMouseEvent r(QEvent::MouseButtonRelease, QPointF(p), QPointF(w->mapToGlobal(p)),
-                  Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent r(QEvent::MouseButtonRelease, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::LeftButton,
+                  Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(w, &r);
 }
 
@@ -114,7 +110,11 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
     auto *picMain = fx.control<PictureBox>(QStringLiteral("PicMain"));
     QVERIFY(picMain);
 
-    struct Row { const char *name; bool inPicMain; QRect twips; };
+    struct Row {
+        const char *name;
+        bool inPicMain;
+        QRect twips;
+    };
     // clang-format off
     const Row rows[] = {
         {"PicBG", false, {10080, 4680, 375, 375}},
@@ -154,10 +154,10 @@ void TstFrmMain::controlsInStoredOrderAtTheirPlaces()
     QStringList order;
     for (const auto &w : picMain->storedOrder())
         order << w->objectName();
-    QCOMPARE(order, QStringList({"ImgAbout2", "ImgLock5", "ImgLock4", "ImgLock3", "ImgLock2",
-                                 "ImgConfig", "ImgRunSpeedMode", "ImagOpenWeb2", "lblStatus",
-                                 "imgEnd", "ImgAbout", "ImgOpenWeb", "ImgLevel5", "ImgLevel4",
-                                 "ImgLevel3", "ImgLevel2", "ImgLevel1"}));
+    QCOMPARE(order,
+             QStringList({"ImgAbout2", "ImgLock5", "ImgLock4", "ImgLock3", "ImgLock2", "ImgConfig",
+                          "ImgRunSpeedMode", "ImagOpenWeb2", "lblStatus", "imgEnd", "ImgAbout", "ImgOpenWeb",
+                          "ImgLevel5", "ImgLevel4", "ImgLevel3", "ImgLevel2", "ImgLevel1"}));
     // A window-level control stored earlier lies in front of a later one.
     const QObjectList children = menu.children();
     QVERIFY(children.indexOf(fx.control(QStringLiteral("PicMain")))
@@ -293,8 +293,7 @@ void TstFrmMain::centredOnScreen()
     QCOMPARE(box->geometry(), layout.pixels(QRect(picMain, picMainSize)));
     QVERIFY(QRect(QPoint(0, 0), screen).contains(box->geometry()));
     QCOMPARE(twipsRectOf(fx.control(QStringLiteral("lblTime"))).topLeft(), lblTime);
-    QCOMPARE(fx.control(QStringLiteral("lblTime"))->pos(),
-             layout.pixels(lblTime));
+    QCOMPARE(fx.control(QStringLiteral("lblTime"))->pos(), layout.pixels(lblTime));
 }
 
 void TstFrmMain::playerBackground_data()
@@ -435,7 +434,7 @@ void TstFrmMain::locksBeforeFirstPlaced()
 
 void TstFrmMain::lockLevels_data()
 {
-    QTest::addColumn<QString>("level");  // stored value; "broken" = a field that does not decode
+    QTest::addColumn<QString>("level"); // stored value; "broken" = a field that does not decode
     QTest::addColumn<QStringList>("locks");
     QTest::newRow("0") << "0" << QStringList({"2", "3", "4", "5"});
     QTest::newRow("1") << "1" << QStringList({"3", "4", "5"});
@@ -456,7 +455,8 @@ void TstFrmMain::lockLevels()
     FrmMain &menu = fx.newMenu();
     QVERIFY(menu.start());
     // Start from the other extreme so every lock has to move.
-    fx.storeProgress(QStringLiteral("3240"), level == QLatin1String("0") ? QStringLiteral("5") : QStringLiteral("0"));
+    fx.storeProgress(QStringLiteral("3240"),
+                     level == QLatin1String("0") ? QStringLiteral("5") : QStringLiteral("0"));
     menu.LockLevels();
 
     if (level == QLatin1String("broken"))
@@ -484,8 +484,10 @@ void TstFrmMain::levelGate_data()
     QTest::addColumn<QString>("reached");
     QTest::addColumn<int>("level");
     QTest::addColumn<bool>("opens");
-    const struct { const char *reached; int highestOpen; } cases[] = {
-        {"0", 1}, {"1", 2}, {"2", 3}, {"3", 4}, {"4", 5}, {"5", 5}, {"broken", 1}};
+    const struct {
+        const char *reached;
+        int highestOpen;
+    } cases[] = {{"0", 1}, {"1", 2}, {"2", 3}, {"3", 4}, {"4", 5}, {"5", 5}, {"broken", 1}};
     for (const auto &c : cases)
         for (int n = 1; n <= 5; ++n)
             QTest::addRow("reached %s, level %d", c.reached, n)
@@ -498,7 +500,8 @@ void TstFrmMain::levelGate()
     QFETCH(int, level);
     QFETCH(bool, opens);
     MenuFixture fx;
-    fx.storeProgress(QStringLiteral("3000"), reached == QLatin1String("broken") ? QStringLiteral("4") : reached);
+    fx.storeProgress(QStringLiteral("3000"),
+                     reached == QLatin1String("broken") ? QStringLiteral("4") : reached);
     if (reached == QLatin1String("broken"))
         fx.replaceLevelField(QStringLiteral("99999"));
     FrmMain &menu = fx.newMenu();
@@ -511,8 +514,7 @@ void TstFrmMain::levelGate()
     const QPoint p = fx.centreOf(name);
     QWidget *front = picMain->controlAt(p);
     QVERIFY(front);
-    QCOMPARE(front->objectName(),
-             opens ? name : QStringLiteral("ImgLock%1").arg(level));
+    QCOMPARE(front->objectName(), opens ? name : QStringLiteral("ImgLock%1").arg(level));
 
     int openedNumber = 0;
     QWidget *owner = nullptr;
@@ -573,7 +575,11 @@ void TstFrmMain::activationRunsAfterEachWindowTheMenuOpened()
     // Progress made while a window is open reaches the menu when it closes.
     // A board and the speed start screen have no taskbar entry of their own
     // (tool windows); the settings dialog keeps its kind.
-    const struct { const char *button; const char *windowClass; Qt::WindowType windowType; } cases[] = {
+    const struct {
+        const char *button;
+        const char *windowClass;
+        Qt::WindowType windowType;
+    } cases[] = {
         {"ImgLevel1", "LevelBoard", Qt::Tool},
         {"ImgRunSpeedMode", "FrmStartSpeed", Qt::Tool},
         {"ImgConfig", "FrmSetting", Qt::Dialog},
@@ -738,8 +744,8 @@ void TstFrmMain::handPointer_data()
     QTest::addColumn<QString>("reached");
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("onPress");
-    const char *both[] = {"ImgLevel1", "ImgLevel2", "ImgLevel3", "ImgLevel4", "ImgLevel5",
-                          "ImgConfig", "ImgRunSpeedMode", "ImgAbout", "imgEnd"};
+    const char *both[] = {"ImgLevel1", "ImgLevel2",       "ImgLevel3", "ImgLevel4", "ImgLevel5",
+                          "ImgConfig", "ImgRunSpeedMode", "ImgAbout",  "imgEnd"};
     // With no lock shown the level images themselves lie under the mouse.
     for (const char *n : both)
         QTest::newRow(n) << "4" << n << true;

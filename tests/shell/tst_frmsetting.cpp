@@ -2,9 +2,9 @@
 #include "ScreenShots.h"
 
 #include "core/shell/Codec.h"
-#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/speed/SpeedFile.h"
+#include "ui/PictureBox.h"
 #include "windows/shell/FrmSetting.h"
 
 #include <QDir>

@@ -7,27 +7,27 @@
 
 #include "BoardControls.h"
 #include "ExpectedTexts.h"
+#include "RecordingPlatform.h"
 
 #include "core/levels/Countdown.h"
 #include "core/shell/Twips.h"
-#include "windows/levels/LevelBoard.h"
-#include "RecordingPlatform.h"
-#include "ui/GameLabel.h"
+#include "core/speed/SpeedFile.h"
 #include "ui/Fonts.h"
 #include "ui/FrmERR.h"
+#include "ui/GameLabel.h"
 #include "ui/PictureWindow.h"
+#include "windows/levels/LevelBoard.h"
 #include "windows/shell/FrmMain.h"
 #include "windows/shell/FrmSetting.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"
-#include "core/speed/SpeedFile.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QRawFont>
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
+#include <QRawFont>
 #include <QTemporaryDir>
 #include <QTime>
 #include <QtTest>
@@ -49,8 +49,8 @@ QHash<QString, QStringList> changingTexts()
             clock << locale.toString(t, QLocale::LongFormat);
 
     QStringList speedTimes{kUndetermined};
-    for (const char *stored : {"37", "45", "-5", "130", "3.5", "0.001", "99999999999999999999",
-                               "-99999999999999999999"}) {
+    for (const char *stored :
+         {"37", "45", "-5", "130", "3.5", "0.001", "99999999999999999999", "-99999999999999999999"}) {
         QString label;
         if (speed::speedTimeLabel(QString::fromLatin1(stored), &label))
             speedTimes << label;
@@ -176,8 +176,8 @@ void TestLabelInk::theCountersAreDrawnToArialsWidths()
         QSKIP("this Windows has no Arial");
 #endif
     const QStringList faces = systemHasArial
-        ? QStringList{QStringLiteral("Arial")}
-        : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
+                                  ? QStringList{QStringLiteral("Arial")}
+                                  : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")};
     // Arial's digits advance 1139 units of its 2048 to the em.
     constexpr qreal kArialDigit = 1139.0 / 2048.0;
     for (QLabel *counter : {lblTimer2(board), lblBaghi(board)}) {
@@ -191,8 +191,10 @@ void TestLabelInk::theCountersAreDrawnToArialsWidths()
         for (const QPointF &a : raw.advancesForGlyphIndexes(digits))
             advance += a.x();
         const qreal perDigit = advance / digits.size() / raw.pixelSize();
-        QVERIFY2(qAbs(perDigit - kArialDigit) < 0.02,
-                 qPrintable(QStringLiteral("%1: a digit is %2 of the size").arg(counter->objectName()).arg(perDigit)));
+        QVERIFY2(
+            qAbs(perDigit - kArialDigit) < 0.02,
+            qPrintable(
+                QStringLiteral("%1: a digit is %2 of the size").arg(counter->objectName()).arg(perDigit)));
     }
 }
 
@@ -204,8 +206,7 @@ void TestLabelInk::everyLabelKeepsItsInkInside_data()
     QTest::addColumn<QSize>("screen");
     for (const QSize screen : {QSize(800, 600), QSize(1024, 600), QSize(1024, 560), QSize(1280, 680),
                                QSize(1280, 800), QSize(1920, 1080)})
-        QTest::addRow("%dx%d at %.2f", screen.width(), screen.height(), twips::fitScale(screen))
-            << screen;
+        QTest::addRow("%dx%d at %.2f", screen.width(), screen.height(), twips::fitScale(screen)) << screen;
 }
 
 void TestLabelInk::everyLabelKeepsItsInkInside()
@@ -268,8 +269,8 @@ void TestLabelInk::everyLabelKeepsItsInkInside()
     QStringList names;
     for (QLabel *label : labels)
         names << label->objectName();
-    for (const char *name : {"lblLastTime", "lblBestTime", "lblBestTimeUSER", "lblTime",
-                             "lblCaptinTime", "lblRecored", "lblStatus", "Label1", "Label2"})
+    for (const char *name : {"lblLastTime", "lblBestTime", "lblBestTimeUSER", "lblTime", "lblCaptinTime",
+                             "lblRecored", "lblStatus", "Label1", "Label2"})
         QVERIFY2(names.contains(QLatin1String(name)), name);
     QVERIFY(checked > 100);
     for (const QString &failure : failures)

@@ -114,12 +114,13 @@ void TestMessageBoxes::everyMessageReadsAsInALabel()
         const QImage inLabel = inkOf(label);
         QVERIFY(!inBox.isNull() && !inLabel.isNull());
         const int differing = differingColumns(inBox, inLabel);
-        QVERIFY2(differing <= 2, qPrintable(QStringLiteral("box ink %1x%2, label ink %3x%4, %5 columns differ")
-                                                .arg(inBox.width())
-                                                .arg(inBox.height())
-                                                .arg(inLabel.width())
-                                                .arg(inLabel.height())
-                                                .arg(differing)));
+        QVERIFY2(differing <= 2,
+                 qPrintable(QStringLiteral("box ink %1x%2, label ink %3x%4, %5 columns differ")
+                                .arg(inBox.width())
+                                .arg(inBox.height())
+                                .arg(inLabel.width())
+                                .arg(inLabel.height())
+                                .arg(differing)));
     };
     whenModalShows([&](QWidget *w) {
         inspected = true;

@@ -8,17 +8,17 @@
 #include "BoardControls.h"
 #include "MenuFixture.h"
 
-#include "windows/levels/LevelBoard.h"
 #include "core/shell/Codec.h"
-#include "ui/GameContext.h"
-#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
-#include "windows/shell/FrmSetting.h"
+#include "core/shell/Twips.h"
+#include "ui/GameContext.h"
+#include "ui/PictureBox.h"
 #include "ui/PictureReader.h"
 #include "ui/PictureWindow.h"
 #include "ui/Pictures.h"
-#include "core/shell/Twips.h"
+#include "windows/levels/LevelBoard.h"
+#include "windows/shell/FrmSetting.h"
 #include "windows/speed/FrmStartSpeed.h"
 #include "windows/speed/SpeedBoard.h"
 
@@ -70,7 +70,7 @@ QImage filledImage(QSize size, QColor colour)
 bool near(QColor a, QColor b, int tolerance = 24)
 {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
-        && qAbs(a.blue() - b.blue()) <= tolerance;
+           && qAbs(a.blue() - b.blue()) <= tolerance;
 }
 
 QByteArray jpegBytes(const QImage &image, bool progressive)
@@ -123,7 +123,7 @@ bool writeFile(const QString &path, const QByteArray &bytes, qint64 size = -1)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size()
-        && (size < 0 || file.resize(size));
+           && (size < 0 || file.resize(size));
 }
 
 // A file that counts what is read of it.
@@ -178,9 +178,8 @@ private:
 class PipeServer {
 public:
     explicit PipeServer(const QString &name)
-        : m_handle(::CreateNamedPipeW(reinterpret_cast<const wchar_t *>(name.utf16()),
-                                      PIPE_ACCESS_OUTBOUND, PIPE_TYPE_BYTE | PIPE_NOWAIT, 4, 0,
-                                      0, 0, nullptr))
+        : m_handle(::CreateNamedPipeW(reinterpret_cast<const wchar_t *>(name.utf16()), PIPE_ACCESS_OUTBOUND,
+                                      PIPE_TYPE_BYTE | PIPE_NOWAIT, 4, 0, 0, 0, nullptr))
     {
     }
     ~PipeServer()
@@ -203,7 +202,7 @@ QPoint zoneCentre(const Board &board, int zone)
     for (const boards::Zone &z : board.data().zones)
         if (z.number == zone)
             return ::picMain(board)->pos() + ::picMain(board)->contentOrigin()
-                + board.gameLayout().pixels(z.hotSpot).center();
+                   + board.gameLayout().pixels(z.hotSpot).center();
     return {};
 }
 
@@ -270,8 +269,8 @@ void TstPictures::notARegularFile()
     PipeRelease release(kind.startsWith(QLatin1String("fifo")) ? path : QString());
 #else
     QString path = fx.dir.filePath(QStringLiteral("bg.jpg"));
-    const QString pipeName = QStringLiteral("\\\\.\\pipe\\mq-picture-%1")
-                                 .arg(QCoreApplication::applicationPid());
+    const QString pipeName =
+        QStringLiteral("\\\\.\\pipe\\mq-picture-%1").arg(QCoreApplication::applicationPid());
     PipeServer pipe(kind == QLatin1String("pipe") ? pipeName : QString());
     if (kind == QLatin1String("folder"))
         QVERIFY(QDir(fx.dir.path()).mkdir(QStringLiteral("bg.jpg")));
@@ -569,10 +568,12 @@ void TstPictures::oneDecodeForEveryWindow()
         FrmStartSpeed screen(menu.context(), &menu);
         QVERIFY(screen.load());
         // The same pixels, not a copy each.
-        for (const PictureWindow *w : std::initializer_list<const PictureWindow *>{&one, &two, &speed, &screen})
+        for (const PictureWindow *w :
+             std::initializer_list<const PictureWindow *>{&one, &two, &speed, &screen})
             QCOMPARE(w->windowPicture().cacheKey(), shown.cacheKey());
         decodesSeen(menu.windowPicture());
-        for (const PictureWindow *w : std::initializer_list<const PictureWindow *>{&one, &two, &speed, &screen})
+        for (const PictureWindow *w :
+             std::initializer_list<const PictureWindow *>{&one, &two, &speed, &screen})
             decodesSeen(w->windowPicture());
         QCOMPARE(decodesSeen(menu.context().backgrounds().picture(path)), 1);
     }
@@ -714,8 +715,7 @@ void TstPictures::smallScreenShowsEveryZone()
                 QCOMPARE(left, 0);
                 board->round().checkComplete();
                 QVERIFY(picMsg(*board)->isVisibleTo(board.get()));
-                QCOMPARE(storedField(installedProgress().path(), QStringLiteral("l")),
-                         QStringLiteral("1"));
+                QCOMPARE(storedField(installedProgress().path(), QStringLiteral("l")), QStringLiteral("1"));
             }
             board->close();
         }

@@ -4,17 +4,17 @@
 // controls are drawn, and the locks cover their level pictures at every
 // factor.
 
-#include "WindowControls.h"
 #include "BoardClicks.h"
 #include "BoardControls.h"
 #include "MenuFixture.h"
+#include "WindowControls.h"
 
 #include "core/shell/Twips.h"
 #include "ui/ClickArea.h"
 #include "ui/FrmERR.h"
-#include "ui/TwipsControl.h"
-#include "ui/PictureBox.h"
 #include "ui/GameContext.h"
+#include "ui/PictureBox.h"
+#include "ui/TwipsControl.h"
 #include "windows/levels/LevelBoard.h"
 #include "windows/shell/FrmSetting.h"
 #include "windows/speed/FrmStartSpeed.h"
@@ -34,9 +34,9 @@ const QColor kToolbarGrey(0xC0, 0xC0, 0xC0);
 QString flatBand(const QImage &shown, const QImage &tile, const QString &window)
 {
     const int w = shown.width(), h = shown.height();
-    const QPoint samples[] = {{w - 1, h - 1}, {w - 1, 120},        {w - 37, h / 2},
-                              {w / 2 + 1000 < w ? w / 2 + 1000 : w - 5, h - 2},
-                              {3, h - 1},     {2001, h - 30}};
+    const QPoint samples[] = {{w - 1, h - 1},  {w - 1, 120},
+                              {w - 37, h / 2}, {w / 2 + 1000 < w ? w / 2 + 1000 : w - 5, h - 2},
+                              {3, h - 1},      {2001, h - 30}};
     for (const QPoint &p : samples) {
         const QColor want = tile.pixelColor(p.x() % tile.width(), p.y() % tile.height());
         if (shown.pixelColor(p) != want)
@@ -66,7 +66,10 @@ QMap<QString, QString> layoutOf(QWidget *window)
             path = p->objectName() + QLatin1Char('/') + path;
         const QRect r = w->geometry();
         shown[path] = QStringLiteral("%1,%2 %3x%4 %5pt")
-                          .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height())
                           .arg(w->font().pointSizeF());
     }
     shown[QStringLiteral("(window)")] = QStringLiteral("%1pt").arg(window->font().pointSizeF());
@@ -144,8 +147,8 @@ void TstScreens::wideScreens()
         // The toolbar without its labels: what shows behind them.
         PictureBox *toolbar = picToolbar(*board);
         QCOMPARE(toolbar->width(), screen.width());
-        const QList<QLabel *> labels = {lblTimer2(*board), lblBaghi(*board),
-                                        lblCaptinTime(*board), lblCaptionPoints(*board)};
+        const QList<QLabel *> labels = {lblTimer2(*board), lblBaghi(*board), lblCaptinTime(*board),
+                                        lblCaptionPoints(*board)};
         for (QLabel *l : labels)
             l->hide();
         const QImage bar = toolbar->grab().toImage();
@@ -352,9 +355,7 @@ void TstScreens::openWindowsFollowTheScreen()
     const struct {
         QSize screen;
         double boards, menu;
-    } steps[] = {{QSize(1024, 768), 1.0, 1.0},
-                 {QSize(800, 600), 0.79, 0.94},
-                 {QSize(1280, 800), 1.0, 1.0}};
+    } steps[] = {{QSize(1024, 768), 1.0, 1.0}, {QSize(800, 600), 0.79, 0.94}, {QSize(1280, 800), 1.0, 1.0}};
     for (const auto &step : steps) {
         const QString at = QStringLiteral("%1x%2").arg(step.screen.width()).arg(step.screen.height());
         fx.rec.screen.resize(step.screen);

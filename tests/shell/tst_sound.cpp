@@ -10,7 +10,6 @@
 
 #include "core/boards/BoardTable.h"
 #include "core/shell/GameConstants.h"
-
 #include "windows/levels/LevelBoard.h"
 
 #include <QApplication>
@@ -44,8 +43,8 @@ QString run(const QString &program, const QStringList &args, int *status = nullp
 // The server's streams now, one line each.
 int streams()
 {
-    return run(QStringLiteral("pactl"), {QStringLiteral("list"), QStringLiteral("short"),
-                                         QStringLiteral("sink-inputs")})
+    return run(QStringLiteral("pactl"),
+               {QStringLiteral("list"), QStringLiteral("short"), QStringLiteral("sink-inputs")})
         .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
         .size();
 }
@@ -67,11 +66,9 @@ public:
         m_file = m_dir.filePath(QStringLiteral("heard.raw"));
         m_parec.setStandardOutputFile(m_file);
         m_parec.start(QStringLiteral("parec"),
-                      {QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"),
-                       QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                       QStringLiteral("--rate=") + m_rate,
-                       QStringLiteral("--channels=") + m_channels,
-                       QStringLiteral("--latency-msec=50")});
+                      {QStringLiteral("-d"), QStringLiteral("@DEFAULT_MONITOR@"), QStringLiteral("--raw"),
+                       QStringLiteral("--format=s16le"), QStringLiteral("--rate=") + m_rate,
+                       QStringLiteral("--channels=") + m_channels, QStringLiteral("--latency-msec=50")});
     }
     ~Recording()
     {
@@ -116,14 +113,13 @@ public:
         m_parec.waitForFinished(10000);
         int status = -1;
         *report = run(QStringLiteral("python3"),
-                      QStringList{matcher(), QStringLiteral("--recording"), m_file,
-                                  QStringLiteral("--rate"), m_rate,
-                                  QStringLiteral("--channels"), m_channels,
+                      QStringList{matcher(), QStringLiteral("--recording"), m_file, QStringLiteral("--rate"),
+                                  m_rate, QStringLiteral("--channels"), m_channels,
                                   QStringLiteral("--sounds"), soundsDir()}
                           + m_expected,
                       &status);
-        *report = QStringLiteral("expected: ") + m_expected.join(QLatin1Char(' '))
-            + QLatin1Char('\n') + *report;
+        *report = QStringLiteral("expected: ") + m_expected.join(QLatin1Char(' ')) + QLatin1Char('\n')
+                  + *report;
         return status == 0;
     }
 
@@ -151,12 +147,12 @@ int playWithoutServer(int argc, char *argv[])
 }
 
 struct Handlers {
-    struct sigaction term {}, interrupt {}, hangup {};
+    struct sigaction term {
+    }, interrupt{}, hangup{};
     bool operator==(const Handlers &o) const
     {
-        return term.sa_handler == o.term.sa_handler
-            && interrupt.sa_handler == o.interrupt.sa_handler
-            && hangup.sa_handler == o.hangup.sa_handler;
+        return term.sa_handler == o.term.sa_handler && interrupt.sa_handler == o.interrupt.sa_handler
+               && hangup.sa_handler == o.hangup.sa_handler;
     }
 };
 
@@ -176,8 +172,7 @@ class TestSound : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"),
-                 "run this test through with_sound_server.sh");
+        QVERIFY2(!qEnvironmentVariableIsEmpty("PULSE_SERVER"), "run this test through with_sound_server.sh");
         QVERIFY2(QProcess::execute(QStringLiteral("pactl"), {QStringLiteral("info")}) == 0,
                  "the sound server does not answer");
         QVERIFY2(QFileInfo::exists(matcher()), "MQ_SOURCE_DIR must name the source tree");
@@ -244,9 +239,9 @@ private slots:
             platform::Sound sound;
             int waitMs;
         } steps[] = {
-            {platform::Sound::OK, 500},    // cut after 0.5 of its 1.7 s
-            {platform::Sound::Bad, 2200},  // heard whole (1.5 s)
-            {platform::Sound::End, 1000},  // cut after 1.0 of its 3.4 s
+            {platform::Sound::OK, 500},   // cut after 0.5 of its 1.7 s
+            {platform::Sound::Bad, 2200}, // heard whole (1.5 s)
+            {platform::Sound::End, 1000}, // cut after 1.0 of its 3.4 s
             {platform::Sound::Bad, 1700},
         };
         for (const auto &step : steps) {

@@ -7,6 +7,7 @@
 #endif
 #include "RecordingPlatform.h"
 #include "TestFiles.h"
+
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"

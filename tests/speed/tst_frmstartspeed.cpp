@@ -1,16 +1,16 @@
-#include "WindowControls.h"
 #include "ExpectedTexts.h"
 #include "MenuFixture.h"
 #include "ScreenShots.h"
+#include "WindowControls.h"
 
 #include "core/shell/Codec.h"
-#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"
-#include "windows/speed/FrmStartSpeed.h"
 #include "core/speed/RecordLink.h"
-#include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
+#include "ui/PictureBox.h"
+#include "windows/speed/FrmStartSpeed.h"
+#include "windows/speed/SpeedBoard.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -181,7 +181,8 @@ void TestFrmStartSpeed::buttonsShowHandPointer()
 {
     auto s = loadedScreen();
     QVERIFY(s);
-    for (const char *name : {"ImgSTART", "ImgViewRecord", "ImgSendToSite", "imgEnd", "ImgSend", "ImgCancel"}) {
+    for (const char *name :
+         {"ImgSTART", "ImgViewRecord", "ImgSendToSite", "imgEnd", "ImgSend", "ImgCancel"}) {
         auto *area = s->findChild<ClickArea *>(QString::fromLatin1(name));
         QVERIFY2(area, name);
         QVERIFY2(area->handOnMove() && area->handOnPress(), name);
@@ -391,7 +392,8 @@ void TestFrmStartSpeed::sendOpensRecordLink()
     const QByteArray link = fx->rec.openedLinks.first();
     QCOMPARE(link, RecordLink(QStringLiteral("5"), QStringLiteral("63 sec."), QStringLiteral("player1")));
     const QByteArray expected = (game::webHost() + QStringLiteral("/reg/morvane/?i=")
-                                 + EncodeField(QStringLiteral("5  --  63 sec.  --  player1"))).toLatin1();
+                                 + EncodeField(QStringLiteral("5  --  63 sec.  --  player1")))
+                                    .toLatin1();
     QCOMPARE(link, expected);
     QVERIFY(link.contains("?i=250253251250251250250251250250252253250252253250251250250251250"));
     QCOMPARE(fx->rec.settings.value(QStringLiteral("User")), QStringLiteral("player1"));
@@ -414,7 +416,8 @@ void TestFrmStartSpeed::sendPersianKeyboardName()
 
     QCOMPARE(fx->rec.openedLinks.size(), 1);
     const QByteArray expected = (game::webHost() + QStringLiteral("/reg/morvane/?i=")
-                                 + EncodeField(QString::fromUtf8("5  --  63 sec.  --  علي 1365"))).toLatin1();
+                                 + EncodeField(QString::fromUtf8("5  --  63 sec.  --  علي 1365")))
+                                    .toLatin1();
     QCOMPARE(fx->rec.openedLinks.first(), expected);
     QCOMPARE(fx->rec.settings.value(QStringLiteral("User")), typed);
 }

@@ -2,16 +2,16 @@
 // screen, through the five speed boards by mouse clicks on their pictures, to
 // the record on the start screen, the sending of it and back to the menu.
 
-#include "WindowControls.h"
 #include "../levels/BoardFixture.h"
 #include "MenuFixture.h"
 #include "ScreenShots.h"
+#include "WindowControls.h"
 
+#include "core/speed/RecordLink.h"
+#include "core/speed/SpeedFile.h"
 #include "windows/levels/LevelBoard.h"
 #include "windows/speed/FrmStartSpeed.h"
-#include "core/speed/RecordLink.h"
 #include "windows/speed/SpeedBoard.h"
-#include "core/speed/SpeedFile.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -114,9 +114,8 @@ void TstSpeedBoard::boardFiveZones()
     const QPoint z0 = zoneCentre(b.data(), 0);
     QCOMPARE(pic(z0), Outcome::Find); // on the unchanged half, in front of Image1
     QVERIFY(zoneOutline(b, 0)->isVisibleTo(picMain(b)));
-    QCOMPARE(drawnOutline(*zoneOutline(b, 0)),
-             twips::toPixels(QRect(6480, 6840, 615, 615)).translated(1, 1));
-    QCOMPARE(pic(z0), Outcome::Nothing); // found: falls through to Image1
+    QCOMPARE(drawnOutline(*zoneOutline(b, 0)), twips::toPixels(QRect(6480, 6840, 615, 615)).translated(1, 1));
+    QCOMPARE(pic(z0), Outcome::Nothing);                       // found: falls through to Image1
     QCOMPARE(pic(zoneCentre(b.data(), 15)), Outcome::Nothing); // takes the click, no action
     QVERIFY(zoneOutline(b, 15)->isHidden());
     QCOMPARE(pic(zoneCentre(b.data(), 14)), Outcome::Nothing);

@@ -1,12 +1,12 @@
 #include "ExpectedTexts.h"
-
 #include "InstalledStores.h"
 #include "RecordingPlatform.h"
 #include "TestFiles.h"
+
 #include "core/shell/Codec.h"
 #include "core/shell/DataFiles.h"
-#include "core/shell/Stores.h"
 #include "core/shell/GameConstants.h"
+#include "core/shell/Stores.h"
 #include "core/speed/RecordLink.h"
 #include "core/speed/SpeedFile.h"
 
@@ -235,13 +235,15 @@ void TestSpeedFile::recordLink()
 {
     const QByteArray link = RecordLink("5", "63 sec.", "player1");
     const QByteArray prefix = (game::webHost() + "/reg/morvane/?i=").toLatin1();
-    QVERIFY(link.startsWith(prefix + "250253251" "250251250250251250250252253250252253250251250250251250"));
-    QCOMPARE(link,
-             prefix + "250253251"
-                      "250251250250251250250252253250252253250251250250251250"
-                      "250253252250253249250251250251249249253251249248249250257257250252254"
-                      "250251250250251250250252253250252253250251250250251250"
-                      "251249249250251249248256250257255251249250249251249248249251249249252250252257");
+    QVERIFY(link.startsWith(prefix
+                            + "250253251"
+                              "250251250250251250250252253250252253250251250250251250"));
+    QCOMPARE(link, prefix
+                       + "250253251"
+                         "250251250250251250250252253250252253250251250250251250"
+                         "250253252250253249250251250251249249253251249248249250257257250252254"
+                         "250251250250251250250252253250252253250251250250251250"
+                         "251249249250251249248256250257255251249250249251249248249251249249252250252257");
     const QByteArray query = link.mid(prefix.size());
     for (char c : query)
         QVERIFY(c >= '0' && c <= '9');

@@ -1,8 +1,8 @@
 #include "../levels/BoardFixture.h"
 #include "ScreenShots.h"
 
-#include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
+#include "windows/speed/SpeedBoard.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ void TstSpeedRun::penaltyRunningTheClockOutWritesNothing()
 
 void TstSpeedRun::endOfRun_data()
 {
-    QTest::addColumn<QString>("oldLast");  // empty: no best-time file
+    QTest::addColumn<QString>("oldLast"); // empty: no best-time file
     QTest::addColumn<QString>("oldBest");
     QTest::addColumn<QString>("left");
     QTest::addColumn<bool>("record");

@@ -8,7 +8,6 @@
 
 #include <QtTest>
 
-
 // A press and its release at a point of a window, given to the widget that
 // the window system gives them to: the front-most shown child there (the
 // controls inside the boxes take no mouse events of their own), else the

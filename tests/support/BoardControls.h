@@ -2,8 +2,8 @@
 // A board's controls, found by the names the game gives them: the tests and
 // the probes look at a board as the player sees it, through its widgets.
 
-#include "ui/PictureBox.h"
 #include "ui/OutlineShape.h"
+#include "ui/PictureBox.h"
 #include "windows/boards/Board.h"
 
 #include <QImage>
@@ -14,7 +14,8 @@ namespace boardcontrols {
 
 // The named control among the direct children of a container (a board owns
 // the next board of a run, whose controls bear the same names).
-template <class T> T *named(const QObject *container, const char *name)
+template <class T>
+T *named(const QObject *container, const char *name)
 {
     return container ? container->findChild<T *>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly)
                      : nullptr;
@@ -30,15 +31,27 @@ inline ClickArea *imgClose(const Board &b) { return boardcontrols::named<ClickAr
 inline ClickArea *imgNext(const Board &b) { return boardcontrols::named<ClickArea>(picMsg(b), "ImgNext"); }
 inline ClickArea *imagBack(const Board &b) { return boardcontrols::named<ClickArea>(picMsg(b), "ImagBack"); }
 inline QLabel *lblRecored(const Board &b) { return boardcontrols::named<QLabel>(picMsg(b), "lblRecored"); }
-inline ClickArea *imgBack(const Board &b) { return boardcontrols::named<ClickArea>(picToolbar(b), "imgBack"); }
+inline ClickArea *imgBack(const Board &b)
+{
+    return boardcontrols::named<ClickArea>(picToolbar(b), "imgBack");
+}
 
 inline QLabel *lblTimer2(const Board &b) { return boardcontrols::named<QLabel>(picToolbar(b), "lblTimer2"); }
 inline QLabel *lblBaghi(const Board &b) { return boardcontrols::named<QLabel>(picToolbar(b), "lblBaghi"); }
-inline QLabel *lblCaptinTime(const Board &b) { return boardcontrols::named<QLabel>(picToolbar(b), "lblCaptinTime"); }
-inline QLabel *lblCaptionPoints(const Board &b) { return boardcontrols::named<QLabel>(picToolbar(b), "lblCaptionPoints"); }
+inline QLabel *lblCaptinTime(const Board &b)
+{
+    return boardcontrols::named<QLabel>(picToolbar(b), "lblCaptinTime");
+}
+inline QLabel *lblCaptionPoints(const Board &b)
+{
+    return boardcontrols::named<QLabel>(picToolbar(b), "lblCaptionPoints");
+}
 
 inline QLabel *lblTimer(const Board &b) { return boardcontrols::named<QLabel>(picMain(b), "lblTimer"); }
-inline QLabel *lblCopyRight(const Board &b) { return boardcontrols::named<QLabel>(picMain(b), "lblCopyRight"); }
+inline QLabel *lblCopyRight(const Board &b)
+{
+    return boardcontrols::named<QLabel>(picMain(b), "lblCopyRight");
+}
 // Zone N's outline okN; null for a zone the board does not draw.
 inline OutlineShape *zoneOutline(const Board &b, int n)
 {
@@ -62,7 +75,16 @@ inline QRect drawnOutline(OutlineShape &ok)
 
 // The round's two timers.
 inline QTimer *timerMain(const Board &b) { return boardcontrols::named<QTimer>(&b.round(), "TimerMain"); }
-inline QTimer *timerCheckComplete(const Board &b) { return boardcontrols::named<QTimer>(&b.round(), "TimerCheckComplete"); }
+inline QTimer *timerCheckComplete(const Board &b)
+{
+    return boardcontrols::named<QTimer>(&b.round(), "TimerCheckComplete");
+}
 // Speed board 5's blink; null on the other boards.
-inline QTimer *timerFlashRecord(const Board &b) { return boardcontrols::named<QTimer>(&b, "TimerFlashRecord"); }
-inline QTimer *timerFlashRecord1(const Board &b) { return boardcontrols::named<QTimer>(&b, "TimerFlashRecord1"); }
+inline QTimer *timerFlashRecord(const Board &b)
+{
+    return boardcontrols::named<QTimer>(&b, "TimerFlashRecord");
+}
+inline QTimer *timerFlashRecord1(const Board &b)
+{
+    return boardcontrols::named<QTimer>(&b, "TimerFlashRecord1");
+}

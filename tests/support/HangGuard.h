@@ -40,4 +40,3 @@ private:
     bool m_finished = false;
     std::thread m_watch;
 };
-

@@ -7,10 +7,7 @@
 #include "core/speed/SpeedFile.h"
 #include "platform/Platform.h"
 
-inline Progress installedProgress()
-{
-    return Progress(platform::services().programFolder, game::version());
-}
+inline Progress installedProgress() { return Progress(platform::services().programFolder, game::version()); }
 
 inline BestTimes installedBestTimes()
 {

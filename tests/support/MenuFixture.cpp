@@ -1,8 +1,8 @@
 #include "MenuFixture.h"
 
-#include "ui/PictureBox.h"
 #include "core/shell/DataFiles.h"
 #include "core/shell/Stores.h"
+#include "ui/PictureBox.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -4,9 +4,9 @@
 
 #include "InstalledStores.h"
 #include "ModalDriver.h"
+#include "RecordingPlatform.h"
 #include "TestFiles.h"
 
-#include "RecordingPlatform.h"
 #include "windows/shell/FrmMain.h"
 
 #include <QTemporaryDir>
@@ -35,7 +35,10 @@ public:
 
     // A control of the menu by its name.
     template <typename T = QWidget>
-    T *control(const QString &name) { return m_menu->findChild<T *>(name); }
+    T *control(const QString &name)
+    {
+        return m_menu->findChild<T *>(name);
+    }
     // Centre of a control of PicMain, in PicMain's coordinates.
     QPoint centreOf(const QString &name);
     // Clicks PicMain at a point, as the mouse would.

@@ -47,8 +47,7 @@ void onModalWindow(std::function<bool(QWidget &)> accept, int patienceMs,
 
 void whenModalShows(std::function<void(QWidget *)> inspect)
 {
-    onModalWindow([](QWidget &) { return true; }, 2000,
-                  [inspect](QWidget &w) { inspect(&w); });
+    onModalWindow([](QWidget &) { return true; }, 2000, [inspect](QWidget &w) { inspect(&w); });
 }
 
 ModalTrap::ModalTrap()

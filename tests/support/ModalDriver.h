@@ -54,8 +54,9 @@ void whenShows(const QString &what, std::function<bool(W &)> wanted, std::functi
 template <class B>
 void whenBoardShows(int number, std::function<void(B &)> act)
 {
-    whenShows<B>(QStringLiteral("board %1").arg(number),
-                 [number](B &b) { return b.number() == number; }, std::move(act));
+    whenShows<B>(
+        QStringLiteral("board %1").arg(number), [number](B &b) { return b.number() == number; },
+        std::move(act));
 }
 
 // For a call that must show no modal window: closes the first one that

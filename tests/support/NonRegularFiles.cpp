@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cstring>
-
 #include <linux/capability.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -32,7 +31,7 @@ bool makeNonRegularFile(const QString &path, const QString &kind, QString *error
         return ::mkfifo(name.constData(), 0666) == 0 || fail(errorString, QStringLiteral("mkfifo"));
     if (kind == QLatin1String("device"))
         return ::mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0
-            || fail(errorString, QStringLiteral("mknod"));
+               || fail(errorString, QStringLiteral("mknod"));
     if (kind == QLatin1String("folder"))
         return QDir().mkpath(path) || fail(errorString, QStringLiteral("mkdir"));
     if (kind == QLatin1String("socket")) {

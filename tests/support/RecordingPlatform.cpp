@@ -2,8 +2,12 @@
 
 namespace platform {
 
-struct RecordingServices::Impl : LinkOpener, SoundPlayer, SettingsStore, ProgramExit,
-                                 FileChooser, MessageBoxes {
+struct RecordingServices::Impl : LinkOpener,
+                                 SoundPlayer,
+                                 SettingsStore,
+                                 ProgramExit,
+                                 FileChooser,
+                                 MessageBoxes {
     explicit Impl(RecordingServices *o) : owner(o) {}
     RecordingServices *owner;
 

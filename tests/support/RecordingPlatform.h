@@ -46,12 +46,19 @@ public:
 
     // Open-file dialog: the next answers (empty = cancel) and what was asked.
     QStringList fileAnswers;
-    struct FileRequest { QWidget *owner; QString title, filter, startFolder; };
+    struct FileRequest {
+        QWidget *owner;
+        QString title, filter, startFolder;
+    };
     QList<FileRequest> fileRequests;
 
     // Message boxes: every box shown, and the answers to Yes/No questions
     // (true = Yes); an empty queue answers No.
-    struct Message { QString kind; QString text; QWidget *owner; };
+    struct Message {
+        QString kind;
+        QString text;
+        QWidget *owner;
+    };
     QList<Message> messages;
     QList<bool> yesNoAnswers;
 

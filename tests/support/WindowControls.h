@@ -10,7 +10,10 @@
 
 // The speed start screen's picture, and the player's panel on it.
 inline PictureBox *picMain(const FrmStartSpeed &s) { return boardcontrols::named<PictureBox>(&s, "PicMain"); }
-inline PictureBox *picUser(const FrmStartSpeed &s) { return boardcontrols::named<PictureBox>(picMain(s), "PicUser"); }
+inline PictureBox *picUser(const FrmStartSpeed &s)
+{
+    return boardcontrols::named<PictureBox>(picMain(s), "PicUser");
+}
 
 // The red flash's one timer.
 inline QTimer *timer1(const FrmERR &flash) { return boardcontrols::named<QTimer>(&flash, "Timer1"); }

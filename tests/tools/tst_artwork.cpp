@@ -19,8 +19,8 @@ QImage drawn(const QString &text, int pixels, QPointF shift, qreal boxHeight = 3
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
     const QRectF box(shift.x(), 20 - boxHeight / 2 + shift.y(), 80, boxHeight);
-    art::drawTextPlain(p, box, text, art::persianFont(pixels), Qt::white,
-                       Qt::AlignRight | Qt::AlignVCenter, art::Dir::Rtl);
+    art::drawTextPlain(p, box, text, art::persianFont(pixels), Qt::white, Qt::AlignRight | Qt::AlignVCenter,
+                       art::Dir::Rtl);
     return img;
 }
 
@@ -51,7 +51,9 @@ void TstArtwork::dotsShow_data()
     QTest::addColumn<QString>("dotted");
     QTest::addColumn<QString>("bare"); // the same shape without its dots
     QTest::addColumn<int>("pixels");
-    const struct { const char *dotted, *bare; } pairs[] = {
+    const struct {
+        const char *dotted, *bare;
+    } pairs[] = {
         {"خا", "حا"}, // the first letters of "خالی" in the settings dialog
         {"بگ", "ٮگ"},
         {"زمان", "رمان"},
@@ -74,10 +76,10 @@ void TstArtwork::dotsShow()
         for (qreal dy : {0.0, 0.25, 0.5, 0.75}) {
             const int dot = strongestDifference(drawn(dotted, pixels, {dx, dy}),
                                                 drawn(bare, pixels, {dx, dy}));
-            QVERIFY2(dot >= 96, qPrintable(QStringLiteral("shifted %1,%2: the dot reaches %3 of 255")
-                                               .arg(dx)
-                                               .arg(dy)
-                                               .arg(dot)));
+            QVERIFY2(
+                dot >= 96,
+                qPrintable(
+                    QStringLiteral("shifted %1,%2: the dot reaches %3 of 255").arg(dx).arg(dy).arg(dot)));
         }
     }
 }
@@ -145,8 +147,11 @@ void TstArtwork::aboutStripHasNoSeam()
             }
         }
     qInfo("the strip's edge differs from the menu by %d at most, its inside by %d", worst, inside);
-    QVERIFY2(worst <= allowed, qPrintable(QStringLiteral("the strip's edge differs from the menu by %1 at %2,%3")
-                                              .arg(worst).arg(at.x()).arg(at.y())));
+    QVERIFY2(worst <= allowed,
+             qPrintable(QStringLiteral("the strip's edge differs from the menu by %1 at %2,%3")
+                            .arg(worst)
+                            .arg(at.x())
+                            .arg(at.y())));
     // The strip itself shows: its panel and text.
     QVERIFY2(inside > 100, qPrintable(QString::number(inside)));
 }

@@ -1,18 +1,20 @@
 #include "Artwork.h"
+
 #include "Painting.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImageWriter>
 #include <QLinearGradient>
 #include <QPainterPath>
 #include <QRadialGradient>
 #include <QRandomGenerator>
 #include <QStringList>
-#include <QFontMetricsF>
 #include <QTextOption>
 #include <QtMath>
+
 #include <array>
 
 namespace art {
@@ -30,8 +32,7 @@ const QString Version = QStringLiteral("5");
 QPainter *begin(QPainter &p, QImage &img)
 {
     p.begin(&img);
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing |
-                     QPainter::SmoothPixmapTransform);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     return &p;
 }
 
@@ -181,8 +182,9 @@ void levelCard(QPainter &p, const QRect &area, int level, const QImage &thumb)
     const qreal radius = 8;
     QPainterPath outer;
     outer.addRoundedRect(card, radius, radius);
-    withShadow(p, [&](QPainter &lp) { lp.fillPath(outer, Qt::black); }, QPointF(0, 2), 5,
-               QColor(0, 0, 0, 190), false);
+    withShadow(
+        p, [&](QPainter &lp) { lp.fillPath(outer, Qt::black); }, QPointF(0, 2), 5, QColor(0, 0, 0, 190),
+        false);
     // Gold frame.
     QLinearGradient frame(card.topLeft(), card.bottomRight());
     frame.setColorAt(0, pal::Gold.lighter(120));
@@ -212,13 +214,13 @@ void levelCard(QPainter &p, const QRect &area, int level, const QImage &thumb)
 
     // Caption "level N" in Persian at the foot.
     drawText(p, QRectF(inner.left(), inner.bottom() - 25, inner.width(), 22),
-             QStringLiteral("مرحله ") + persianDigits(QString::number(level)),
-             persianFont(14, true), pal::Text, Qt::AlignCenter, Dir::Rtl, 0.8);
+             QStringLiteral("مرحله ") + persianDigits(QString::number(level)), persianFont(14, true),
+             pal::Text, Qt::AlignCenter, Dir::Rtl, 0.8);
     // The number in a badge at the top-left corner.
     const QPointF c(inner.left() + 15, inner.top() + 15);
     drawRoundButton(p, c, 13, pal::Coral, {});
-    drawText(p, QRectF(c.x() - 13, c.y() - 13, 26, 26), QString::number(level),
-             latinFont(16, true), Qt::white, Qt::AlignCenter, Dir::Ltr, 0.6);
+    drawText(p, QRectF(c.x() - 13, c.y() - 13, 26, 26), QString::number(level), latinFont(16, true),
+             Qt::white, Qt::AlignCenter, Dir::Ltr, 0.6);
 }
 
 Picture drawMenu(const QString &boardsDir)
@@ -243,17 +245,20 @@ Picture drawMenu(const QString &boardsDir)
         QPointF(0, 1.5), 3, QColor(0, 0, 0, 200));
     const QPointF bc(textRect.right() + 3 + badge / 2, title.center().y() + 0.5);
     drawRoundButton(p, bc, badge / 2, pal::Coral, {});
-    drawText(p, QRectF(bc.x() - badge / 2, bc.y() - badge / 2, badge, badge), Version,
-             latinFont(14, true), Qt::white, Qt::AlignCenter, Dir::Ltr, 0.5);
+    drawText(p, QRectF(bc.x() - badge / 2, bc.y() - badge / 2, badge, badge), Version, latinFont(14, true),
+             Qt::white, Qt::AlignCenter, Dir::Ltr, 0.5);
     pic.spots << Spot{QStringLiteral("ImagOpenWeb2"), title};
 
     // Tagline beside the title.
     drawText(p, QRectF(bc.x() + badge / 2 + 14, title.top() - 2, 260, title.height() + 4),
-             QStringLiteral("تفاوت‌ها را پیدا کنید!"), persianFont(14, false, true), pal::Muted,
-             Qt::AlignLeft | Qt::AlignVCenter, Dir::Rtl, 0.5);
-    glyphMagnifier(p, QRectF(bc.x() + badge / 2 + 14 + textWidth(persianFont(14, false, true),
-                                                                    QStringLiteral("تفاوت‌ها را پیدا کنید!")) + 8,
-                             title.top() + 5, 18, 18),
+             QStringLiteral("تفاوت‌ها را پیدا کنید!"), persianFont(14, false, true),
+             pal::Muted, Qt::AlignLeft | Qt::AlignVCenter, Dir::Rtl, 0.5);
+    glyphMagnifier(p,
+                   QRectF(bc.x() + badge / 2 + 14
+                              + textWidth(persianFont(14, false, true),
+                                          QStringLiteral("تفاوت‌ها را پیدا کنید!"))
+                              + 8,
+                          title.top() + 5, 18, 18),
                    pal::Muted);
 
     fadingLine(p, QPointF(14, 70.5), QPointF(836, 70.5), QColor(246, 193, 75, 110));
@@ -263,8 +268,9 @@ Picture drawMenu(const QString &boardsDir)
     const QRect end = twipsRect(12240, 350, 375, 375);
     drawRoundButton(p, QRectF(about).center(), 12, pal::Blue,
                     [](QPainter &gp, const QRectF &r) { glyphInfo(gp, r, Qt::white); });
-    drawRoundButton(p, QRectF(end).center(), 12, pal::Coral,
-                    [](QPainter &gp, const QRectF &r) { glyphCross(gp, r.adjusted(1, 1, -1, -1), Qt::white); });
+    drawRoundButton(p, QRectF(end).center(), 12, pal::Coral, [](QPainter &gp, const QRectF &r) {
+        glyphCross(gp, r.adjusted(1, 1, -1, -1), Qt::white);
+    });
     pic.spots << Spot{QStringLiteral("ImgAbout"), about} << Spot{QStringLiteral("imgEnd"), end};
 
     // The five level pictures.
@@ -277,13 +283,12 @@ Picture drawMenu(const QString &boardsDir)
 
     // The web address at the bottom left.
     const QRect web = twipsRect(0, 4150, 2200, 300);
-    drawText(p, QRectF(web).adjusted(10, -1, 0, 1), QStringLiteral("www.example.com"),
-             latinFont(12, false), pal::Muted, Qt::AlignLeft | Qt::AlignVCenter, Dir::Ltr);
+    drawText(p, QRectF(web).adjusted(10, -1, 0, 1), QStringLiteral("www.example.com"), latinFont(12, false),
+             pal::Muted, Qt::AlignLeft | Qt::AlignVCenter, Dir::Ltr);
     pic.spots << Spot{QStringLiteral("ImgOpenWeb"), web};
 
     // A hint in the middle of the foot.
-    drawText(p, QRectF(200, 262, 420, 30),
-             QStringLiteral("برای شروع، روی تصویر یک مرحله کلیک کنید"),
+    drawText(p, QRectF(200, 262, 420, 30), QStringLiteral("برای شروع، روی تصویر یک مرحله کلیک کنید"),
              persianFont(12), pal::Muted, Qt::AlignCenter, Dir::Rtl);
 
     // Speed mode and settings.
@@ -295,10 +300,14 @@ Picture drawMenu(const QString &boardsDir)
     drawButton(p, QRectF(config).adjusted(2, 1, -2, -1), pal::Slate, 7,
                captionContent(QStringLiteral("تنظیمات"), 12,
                               [](QPainter &gp, const QRectF &r) { glyphGear(gp, r, Qt::white); }));
-    pic.spots << Spot{QStringLiteral("ImgRunSpeedMode"), speed}
-              << Spot{QStringLiteral("ImgConfig"), config};
-    pic.spots << Spot{QStringLiteral("lblStatus"), twipsRect(11220, 3760, 1305, 195), Spot::Label,
-                      QStringLiteral("100% Completed!"), LightOrange, Qt::AlignRight | Qt::AlignVCenter, 11};
+    pic.spots << Spot{QStringLiteral("ImgRunSpeedMode"), speed} << Spot{QStringLiteral("ImgConfig"), config};
+    pic.spots << Spot{QStringLiteral("lblStatus"),
+                      twipsRect(11220, 3760, 1305, 195),
+                      Spot::Label,
+                      QStringLiteral("100% Completed!"),
+                      LightOrange,
+                      Qt::AlignRight | Qt::AlignVCenter,
+                      11};
     for (int n = 2; n <= 5; ++n)
         pic.spots << Spot{QStringLiteral("ImgLock%1").arg(n), lockRect(n), Spot::Panel};
     pic.spots << Spot{QStringLiteral("ImgAbout2"), AboutPlace, Spot::Panel};
@@ -320,10 +329,11 @@ Picture drawLock(const QImage &menu, int level)
     shade.setColorAt(1, QColor(12, 18, 40, 190));
     p.fillRect(pic.image.rect(), shade);
     glyphPadlock(p, QRectF(r.width() / 2.0 - 30, 30, 60, 60));
-    drawText(p, QRectF(4, 100, r.width() - 8, 24), QStringLiteral("قفل"),
-             persianFont(15, true), pal::Gold, Qt::AlignCenter, Dir::Rtl, 0.9);
-    drawText(p, QRectF(4, 122, r.width() - 8, 22), QStringLiteral("مرحله‌ی قبل را حل کنید"),
-             persianFont(11), pal::Text, Qt::AlignCenter, Dir::Rtl, 0.9);
+    drawText(p, QRectF(4, 100, r.width() - 8, 24), QStringLiteral("قفل"), persianFont(15, true), pal::Gold,
+             Qt::AlignCenter, Dir::Rtl, 0.9);
+    drawText(p, QRectF(4, 122, r.width() - 8, 22),
+             QStringLiteral("مرحله‌ی قبل را حل کنید"), persianFont(11), pal::Text,
+             Qt::AlignCenter, Dir::Rtl, 0.9);
     p.end();
     return pic;
 }
@@ -373,11 +383,11 @@ Picture drawAbout(const QImage &menu)
     const qreal lw = textWidth(lf, latin);
     p.setPen(QPen(QColor(246, 193, 75, 120), 1));
     p.drawLine(QPointF(14 + lw + 8.5, 14), QPointF(14 + lw + 8.5, 36));
-    const QString credits = QStringLiteral("طراحی و ساخت: گروه بازی‌سازی مروانه");
+    const QString credits = QStringLiteral(
+        "طراحی و ساخت: گروه بازی‌سازی مروانه");
     const qreal room = 320 - (14 + lw + 18) - 14;
-    drawText(p, QRectF(320 - 14 - room, 0, room, 50), credits,
-             fitFont(persianFont(13), credits, room), pal::Text, Qt::AlignRight | Qt::AlignVCenter,
-             Dir::Rtl);
+    drawText(p, QRectF(320 - 14 - room, 0, room, 50), credits, fitFont(persianFont(13), credits, room),
+             pal::Text, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
     p.end();
     return pic;
 }
@@ -432,8 +442,8 @@ Picture drawToolbar()
     Picture pic{QStringLiteral("shared/toolbar.png"), newCanvas(width, 82, pal::NavyBottom), {}};
     QPainter p;
     begin(p, pic.image);
-    stripedPanel(p, QRectF(0, 0, width, 81), QColor(0x2c, 0x39, 0x62), QColor(0x12, 0x1a, 0x33), 0,
-                 0.04, 8, 2000);
+    stripedPanel(p, QRectF(0, 0, width, 81), QColor(0x2c, 0x39, 0x62), QColor(0x12, 0x1a, 0x33), 0, 0.04, 8,
+                 2000);
     p.fillRect(QRectF(0, 79, width, 3), QColor(0x08, 0x0c, 0x1a));
     {
         const QColor gold(246, 193, 75, 150);
@@ -460,20 +470,40 @@ Picture drawToolbar()
     // The game's name, well left of the time and points on the right.
     drawText(p, QRectF(100, 12, 300, 30), ProductName + QStringLiteral(" ") + Version,
              latinFont(20, true, true), pal::Gold, Qt::AlignLeft | Qt::AlignVCenter, Dir::Ltr, 0.7);
-    drawText(p, QRectF(100, 42, 300, 26), QStringLiteral("تفاوت‌ها را در تصویر سمت راست پیدا کنید"),
+    drawText(p, QRectF(100, 42, 300, 26),
+             QStringLiteral("تفاوت‌ها را در تصویر سمت راست پیدا کنید"),
              persianFont(13), pal::Muted, Qt::AlignLeft | Qt::AlignVCenter, Dir::Rtl);
 
     // Where the program puts its labels on a 1280-pixel screen.
     const int W = 1280 * 15;
-    pic.spots << Spot{QStringLiteral("lblTimer2"), twipsRect(W - 3900, 90, 2100, 495), Spot::Label,
-                      QStringLiteral("8 : 59"), Qt::white, Qt::AlignRight | Qt::AlignVCenter, 27}
-              << Spot{QStringLiteral("lblBaghi"), twipsRect(W - 3900, 600, 2100, 495), Spot::Label,
-                      QStringLiteral("12"), LightGreen, Qt::AlignRight | Qt::AlignVCenter, 27}
-              << Spot{QStringLiteral("lblCaptinTime"), twipsRect(W - 1600, 240, 1335, 255), Spot::Label,
-                      QStringLiteral(":زمان باقىمانده"), Qt::white, Qt::AlignLeft | Qt::AlignVCenter, 11}
-              << Spot{QStringLiteral("lblCaptionPoints"), twipsRect(W - 1600, 720, 1335, 255),
-                      Spot::Label, QStringLiteral(":نقاط باقىمانده"), LightGreen,
-                      Qt::AlignLeft | Qt::AlignVCenter, 11};
+    pic.spots << Spot{QStringLiteral("lblTimer2"),
+                      twipsRect(W - 3900, 90, 2100, 495),
+                      Spot::Label,
+                      QStringLiteral("8 : 59"),
+                      Qt::white,
+                      Qt::AlignRight | Qt::AlignVCenter,
+                      27}
+              << Spot{QStringLiteral("lblBaghi"),
+                      twipsRect(W - 3900, 600, 2100, 495),
+                      Spot::Label,
+                      QStringLiteral("12"),
+                      LightGreen,
+                      Qt::AlignRight | Qt::AlignVCenter,
+                      27}
+              << Spot{QStringLiteral("lblCaptinTime"),
+                      twipsRect(W - 1600, 240, 1335, 255),
+                      Spot::Label,
+                      QStringLiteral(":زمان باقىمانده"),
+                      Qt::white,
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      11}
+              << Spot{QStringLiteral("lblCaptionPoints"),
+                      twipsRect(W - 1600, 720, 1335, 255),
+                      Spot::Label,
+                      QStringLiteral(":نقاط باقىمانده"),
+                      LightGreen,
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      11};
     p.end();
     return pic;
 }
@@ -481,25 +511,23 @@ Picture drawToolbar()
 // The message pictures: 320 x 190, of which the box shows 305 x 188.
 const QRectF MsgBox(0, 0, 305, 188);
 
-void msgGround(QPainter &p)
-{
-    panelGround(p, MsgBox);
-}
+void msgGround(QPainter &p) { panelGround(p, MsgBox); }
 
 void msgTexts(QPainter &p, const QString &title, QColor titleColour, const QStringList &lines)
 {
-    drawText(p, QRectF(20, 56, 265, 40), title, persianFont(28, true, true), titleColour,
-             Qt::AlignCenter, Dir::Rtl, 0.8);
+    drawText(p, QRectF(20, 56, 265, 40), title, persianFont(28, true, true), titleColour, Qt::AlignCenter,
+             Dir::Rtl, 0.8);
     for (int i = 0; i < lines.size(); ++i)
-        drawText(p, QRectF(14, 96 + i * 19, 277, 20), lines[i], persianFont(13), pal::Text,
-                 Qt::AlignCenter, Dir::Rtl);
+        drawText(p, QRectF(14, 96 + i * 19, 277, 20), lines[i], persianFont(13), pal::Text, Qt::AlignCenter,
+                 Dir::Rtl);
 }
 
 void msgClose(QPainter &p, Picture &pic)
 {
     const QRect close = twipsRect(4050, 60, 350, 350);
-    drawRoundButton(p, QRectF(close).center(), 10.5, pal::Coral,
-                    [](QPainter &gp, const QRectF &r) { glyphCross(gp, r.adjusted(0.5, 0.5, -0.5, -0.5), Qt::white); });
+    drawRoundButton(p, QRectF(close).center(), 10.5, pal::Coral, [](QPainter &gp, const QRectF &r) {
+        glyphCross(gp, r.adjusted(0.5, 0.5, -0.5, -0.5), Qt::white);
+    });
     pic.spots << Spot{QStringLiteral("imgClose"), close};
 }
 
@@ -519,15 +547,18 @@ Picture drawMsgOK()
     glyphStar(p, QRectF(136, 10, 34, 34), pal::Gold, pal::GoldDeep.darker(130));
     glyphStar(p, QRectF(170, 22, 26, 26), pal::Gold, pal::GoldDeep.darker(130));
     msgTexts(p, QStringLiteral("آفرین!"), pal::Gold,
-             {QStringLiteral("مرحله با موفقیت حل شد."), QStringLiteral("همه‌ی تفاوت‌ها را پیدا کردید.")});
+             {QStringLiteral("مرحله با موفقیت حل شد."),
+              QStringLiteral("همه‌ی تفاوت‌ها را پیدا کردید.")});
     msgClose(p, pic);
     const QRect back = twipsRect(1170, 2130, 1575, 495);
     const QRect next = twipsRect(2800, 2130, 1575, 495);
-    drawButton(p, QRectF(back).adjusted(1, 1, -1, -1), pal::Slate, 8, homeCaption(QStringLiteral("صفحه اصلی")));
+    drawButton(p, QRectF(back).adjusted(1, 1, -1, -1), pal::Slate, 8,
+               homeCaption(QStringLiteral("صفحه اصلی")));
     drawButton(p, QRectF(next).adjusted(1, 1, -1, -1), pal::Teal, 8,
-               captionContent(QStringLiteral("مرحله بعد"), 13,
-                              [](QPainter &gp, const QRectF &r) { glyphArrow(gp, r, Qt::white, true); },
-                              Qt::white, false, true));
+               captionContent(
+                   QStringLiteral("مرحله بعد"), 13,
+                   [](QPainter &gp, const QRectF &r) { glyphArrow(gp, r, Qt::white, true); }, Qt::white,
+                   false, true));
     pic.spots << Spot{QStringLiteral("ImagBack"), back} << Spot{QStringLiteral("ImgNext"), next}
               << Spot{QStringLiteral("picMsg"), MsgBox.toRect(), Spot::Panel};
     p.end();
@@ -543,15 +574,22 @@ Picture drawMsgFinish()
     confetti(p, QRectF(14, 8, 250, 50), 44, 11);
     glyphTrophy(p, QRectF(130, 8, 46, 46));
     msgTexts(p, QStringLiteral("تبریک!"), pal::Gold,
-             {QStringLiteral("هر پنج مرحله را حل کردید"), QStringLiteral("و بازی را با موفقیت به پایان رساندید.")});
+             {QStringLiteral("هر پنج مرحله را حل کردید"),
+              QStringLiteral("و بازی را با موفقیت به پایان رساندید.")});
     msgClose(p, pic);
     const QRect end = twipsRect(2760, 2130, 1575, 495);
     drawButton(p, QRectF(end).adjusted(1, 1, -1, -1), pal::Teal, 8,
-               captionContent(QStringLiteral("پایان"), 14,
-                              [](QPainter &gp, const QRectF &r) { glyphStar(gp, r, Qt::white, QColor(0, 0, 0, 0)); }));
+               captionContent(QStringLiteral("پایان"), 14, [](QPainter &gp, const QRectF &r) {
+                   glyphStar(gp, r, Qt::white, QColor(0, 0, 0, 0));
+               }));
     pic.spots << Spot{QStringLiteral("ImagBack"), end}
-              << Spot{QStringLiteral("lblRecord"), twipsRect(255, 2280, 1695, 195), Spot::Label,
-                      QStringLiteral("!رکـورد جديد ثـبـت شـد"), pal::Gold, Qt::AlignLeft | Qt::AlignVCenter, 11}
+              << Spot{QStringLiteral("lblRecord"),
+                      twipsRect(255, 2280, 1695, 195),
+                      Spot::Label,
+                      QStringLiteral("!رکـورد جديد ثـبـت شـد"),
+                      pal::Gold,
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      11}
               << Spot{QStringLiteral("picMsg"), MsgBox.toRect(), Spot::Panel};
     p.end();
     return pic;
@@ -567,9 +605,11 @@ Picture drawMsgTimeUp()
     // Shown by the level boards and the speed boards alike: nothing here may
     // say what happens next, which differs between the two.
     msgTexts(p, QStringLiteral("وقت تمام شد."), QColor(0xff, 0x8a, 0x6e),
-             {QStringLiteral("همه‌ی تفاوت‌ها پیدا نشدند."), QStringLiteral("بار دیگر امتحان کنید!")});
+             {QStringLiteral("همه‌ی تفاوت‌ها پیدا نشدند."),
+              QStringLiteral("بار دیگر امتحان کنید!")});
     const QRect back = twipsRect(2800, 2130, 1575, 495);
-    drawButton(p, QRectF(back).adjusted(1, 1, -1, -1), pal::Blue, 8, homeCaption(QStringLiteral("صفحه اصلی")));
+    drawButton(p, QRectF(back).adjusted(1, 1, -1, -1), pal::Blue, 8,
+               homeCaption(QStringLiteral("صفحه اصلی")));
     pic.spots << Spot{QStringLiteral("ImagBack"), back}
               << Spot{QStringLiteral("imgClose (no cross)"), twipsRect(4050, 60, 350, 350), Spot::Panel}
               << Spot{QStringLiteral("picMsg"), MsgBox.toRect(), Spot::Panel};
@@ -587,15 +627,16 @@ Picture drawStart()
     panelGround(p, QRectF(0, 0, 480, 300));
 
     // Title line: the words for speed mode, then the product and version.
-    drawText(p, QRectF(150, 10, 280, 40), QStringLiteral("حالت سرعتی"),
-             persianFont(26, true, true), pal::Gold, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl, 0.8);
+    drawText(p, QRectF(150, 10, 280, 40), QStringLiteral("حالت سرعتی"), persianFont(26, true, true),
+             pal::Gold, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl, 0.8);
     drawText(p, QRectF(16, 14, 200, 32), ProductName + QStringLiteral(" ") + Version,
              latinFont(16, true, true), pal::Muted, Qt::AlignLeft | Qt::AlignVCenter, Dir::Ltr);
     fadingLine(p, QPointF(12, 56.5), QPointF(468, 56.5), QColor(246, 193, 75, 110));
 
     const QRect end = twipsRect(6680, 320, 375, 375);
-    drawRoundButton(p, QRectF(end).center(), 12, pal::Coral,
-                    [](QPainter &gp, const QRectF &r) { glyphCross(gp, r.adjusted(1, 1, -1, -1), Qt::white); });
+    drawRoundButton(p, QRectF(end).center(), 12, pal::Coral, [](QPainter &gp, const QRectF &r) {
+        glyphCross(gp, r.adjusted(1, 1, -1, -1), Qt::white);
+    });
     pic.spots << Spot{QStringLiteral("imgEnd"), end};
 
     // A big stopwatch on the left.
@@ -603,9 +644,10 @@ Picture drawStart()
 
     const QRect start = twipsRect(4700, 1280, 2270, 650);
     drawButton(p, QRectF(start).adjusted(1, 1, -1, -1), pal::Teal, 10,
-               captionContent(QStringLiteral("شروع"), 22,
-                              [](QPainter &gp, const QRectF &r) { glyphPlay(gp, r, Qt::white); },
-                              Qt::white, false, true));
+               captionContent(
+                   QStringLiteral("شروع"), 22,
+                   [](QPainter &gp, const QRectF &r) { glyphPlay(gp, r, Qt::white); }, Qt::white, false,
+                   true));
     pic.spots << Spot{QStringLiteral("ImgSTART"), start};
 
     // Two rows: value (drawn by the program) on the left, caption on the right.
@@ -614,7 +656,8 @@ Picture drawStart()
     for (const QRect &row : {last, best}) {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(0, 0, 0, 70));
-        p.drawRoundedRect(QRectF(row.left() - 6, row.top() - 3, 468 - row.left() + 6, row.height() + 6), 6, 6);
+        p.drawRoundedRect(QRectF(row.left() - 6, row.top() - 3, 468 - row.left() + 6, row.height() + 6), 6,
+                          6);
     }
     // Each caption stands on the baseline of the value beside it: the
     // program's labels are Tahoma 8.25 pt (11 px), top-aligned, so their
@@ -629,10 +672,11 @@ Picture drawStart()
     };
     caption(last, QStringLiteral("آخرین زمان:"), pal::Text);
     caption(best, QStringLiteral("بهترین زمان:"), pal::Gold);
-    pic.spots << Spot{QStringLiteral("lblLastTime"), last, Spot::Label, QStringLiteral("63 sec."), NearWhite,
-                      Qt::AlignRight | Qt::AlignVCenter, 11}
-              << Spot{QStringLiteral("lblBestTime"), best, Spot::Label, QStringLiteral("نامشخص"), NearWhite,
-                      Qt::AlignRight | Qt::AlignVCenter, 11};
+    pic.spots
+        << Spot{QStringLiteral("lblLastTime"),     last, Spot::Label, QStringLiteral("63 sec."), NearWhite,
+                Qt::AlignRight | Qt::AlignVCenter, 11}
+        << Spot{QStringLiteral("lblBestTime"),     best, Spot::Label, QStringLiteral("نامشخص"), NearWhite,
+                Qt::AlignRight | Qt::AlignVCenter, 11};
 
     const QRect view = twipsRect(3270, 3315, 1800, 525);
     const QRect send = twipsRect(5160, 3315, 1800, 525);
@@ -644,9 +688,11 @@ Picture drawStart()
                               [](QPainter &gp, const QRectF &r) { glyphUpload(gp, r, Qt::white); }));
     pic.spots << Spot{QStringLiteral("ImgViewRecord"), view} << Spot{QStringLiteral("ImgSendToSite"), send};
 
-    drawText(p, QRectF(14, 262, 452, 34),
-             QStringLiteral("در حالت سرعتی ۱۰۰ ثانیه فرصت دارید تا همه‌ی مراحل را در کوتاه‌ترین زمان به پایان برسانید."),
-             persianFont(11), pal::Muted, Qt::AlignCenter, Dir::Rtl);
+    drawText(
+        p, QRectF(14, 262, 452, 34),
+        QStringLiteral(
+            "در حالت سرعتی ۱۰۰ ثانیه فرصت دارید تا همه‌ی مراحل را در کوتاه‌ترین زمان به پایان برسانید."),
+        persianFont(11), pal::Muted, Qt::AlignCenter, Dir::Rtl);
     pic.spots << Spot{QStringLiteral("PicUser (open)"), twipsRect(120, 3185, 6960, 840), Spot::Panel};
     p.end();
     return pic;
@@ -668,8 +714,9 @@ Picture drawUserPanel()
     const QRect cancel = twipsRect(120, 120, 1200, 585);
     const QRect send = twipsRect(1400, 120, 1200, 585);
     drawButton(p, QRectF(cancel).adjusted(1, 1, -1, -1), pal::Slate, 8,
-               captionContent(QStringLiteral("انصراف"), 13,
-                              [](QPainter &gp, const QRectF &r) { glyphCross(gp, r.adjusted(2, 2, -2, -2), Qt::white); }));
+               captionContent(QStringLiteral("انصراف"), 13, [](QPainter &gp, const QRectF &r) {
+                   glyphCross(gp, r.adjusted(2, 2, -2, -2), Qt::white);
+               }));
     drawButton(p, QRectF(send).adjusted(1, 1, -1, -1), pal::Teal, 8,
                captionContent(QStringLiteral("ارسال"), 13,
                               [](QPainter &gp, const QRectF &r) { glyphUpload(gp, r, Qt::white); }));
@@ -682,14 +729,34 @@ Picture drawUserPanel()
     p.drawLine(QPointF(185.5, 10), QPointF(185.5, 46));
     glyphUpload(p, QRectF(212, 14, 28, 28), QColor(255, 255, 255, 40));
 
-    pic.spots << Spot{QStringLiteral("txtName"), twipsRect(4080, 120, 1815, 285), Spot::Label,
-                      QStringLiteral("Your Name"), QColor(0x40, 0x40, 0x40), Qt::AlignLeft | Qt::AlignVCenter, 11}
-              << Spot{QStringLiteral("lblBestTimeUSER"), twipsRect(3960, 480, 1935, 255), Spot::Label,
-                      QStringLiteral("63 sec."), Qt::white, Qt::AlignRight | Qt::AlignVCenter, 11}
-              << Spot{QStringLiteral("Label2"), twipsRect(6000, 480, 840, 195), Spot::Label,
-                      QStringLiteral(":بهترين زمان"), Qt::white, Qt::AlignLeft | Qt::AlignVCenter, 11}
-              << Spot{QStringLiteral("Label1"), twipsRect(6000, 140, 750, 195), Spot::Label,
-                      QStringLiteral(":نام کاربرى"), Qt::white, Qt::AlignLeft | Qt::AlignVCenter, 11};
+    pic.spots << Spot{QStringLiteral("txtName"),
+                      twipsRect(4080, 120, 1815, 285),
+                      Spot::Label,
+                      QStringLiteral("Your Name"),
+                      QColor(0x40, 0x40, 0x40),
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      11}
+              << Spot{QStringLiteral("lblBestTimeUSER"),
+                      twipsRect(3960, 480, 1935, 255),
+                      Spot::Label,
+                      QStringLiteral("63 sec."),
+                      Qt::white,
+                      Qt::AlignRight | Qt::AlignVCenter,
+                      11}
+              << Spot{QStringLiteral("Label2"),
+                      twipsRect(6000, 480, 840, 195),
+                      Spot::Label,
+                      QStringLiteral(":بهترين زمان"),
+                      Qt::white,
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      11}
+              << Spot{QStringLiteral("Label1"),
+                      twipsRect(6000, 140, 750, 195),
+                      Spot::Label,
+                      QStringLiteral(":نام کاربرى"),
+                      Qt::white,
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      11};
     p.end();
     return pic;
 }
@@ -725,25 +792,36 @@ Picture drawSetting()
                captionContent(QStringLiteral("جستجو"), 12,
                               [](QPainter &gp, const QRectF &r) { glyphMagnifier(gp, r, Qt::white); }));
     // Below the search button and its shadow, which would hide the dots above the line.
-    drawText(p, QRectF(10, 68, right - 10, 16), QStringLiteral("خالی بگذارید تا تصویر پیش‌فرض نمایش داده شود"),
-             persianFont(10), pal::Muted, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
+    drawText(
+        p, QRectF(10, 68, right - 10, 16),
+        QStringLiteral("خالی بگذارید تا تصویر پیش‌فرض نمایش داده شود"),
+        persianFont(10), pal::Muted, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
     divider(84);
-    pic.spots << Spot{QStringLiteral("txtImg"), txt, Spot::Label, QStringLiteral("C:\\Pictures\\sea.jpg"),
-                      Qt::black, Qt::AlignLeft | Qt::AlignVCenter, 11}
+    pic.spots << Spot{QStringLiteral("txtImg"),
+                      txt,
+                      Spot::Label,
+                      QStringLiteral("C:\\Pictures\\sea.jpg"),
+                      Qt::black,
+                      Qt::AlignLeft | Qt::AlignVCenter,
+                      11}
               << Spot{QStringLiteral("ImgSearch"), search};
 
     // Middle band: the reset.
     drawText(p, QRectF(10, 88, right - 10, 22), QStringLiteral("شروع دوباره‌ی بازی (Reset)"),
              persianFont(14, true), pal::Gold, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
     const QRect reset = twipsRect(3550, 1680, 1020, 420);
-    drawText(p, QRectF(12, 113, 218, 15), QStringLiteral("همه‌ی مراحل به جز مرحله‌ی اول"),
-             persianFont(10), pal::Muted, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
-    drawText(p, QRectF(12, 128, 218, 15), QStringLiteral("دوباره قفل می‌شوند و زمان از نو آغاز می‌شود."),
-             persianFont(10), pal::Muted, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
+    drawText(p, QRectF(12, 113, 218, 15),
+             QStringLiteral("همه‌ی مراحل به جز مرحله‌ی اول"), persianFont(10),
+             pal::Muted, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
+    drawText(
+        p, QRectF(12, 128, 218, 15),
+        QStringLiteral("دوباره قفل می‌شوند و زمان از نو آغاز می‌شود."),
+        persianFont(10), pal::Muted, Qt::AlignRight | Qt::AlignVCenter, Dir::Rtl);
     drawButton(p, QRectF(reset).adjusted(1, 1, -1, -1), pal::Coral, 6,
-               captionContent(QStringLiteral("Reset"), 12,
-                              [](QPainter &gp, const QRectF &r) { glyphReset(gp, r, Qt::white); },
-                              Qt::white, true, true));
+               captionContent(
+                   QStringLiteral("Reset"), 12,
+                   [](QPainter &gp, const QRectF &r) { glyphReset(gp, r, Qt::white); }, Qt::white, true,
+                   true));
     divider(151);
     pic.spots << Spot{QStringLiteral("ImgReset"), reset};
 
@@ -791,9 +869,11 @@ QImage drawIcon(int size)
             p.fillRect(r, sky);
             p.setPen(Qt::NoPen);
             p.setBrush(QColor(0x4c, 0xae, 0x5a));
-            p.drawEllipse(QPointF(r.center().x(), r.bottom() + r.height() * 0.25), r.width() * 0.9, r.height() * 0.55);
+            p.drawEllipse(QPointF(r.center().x(), r.bottom() + r.height() * 0.25), r.width() * 0.9,
+                          r.height() * 0.55);
             p.setBrush(changed ? pal::Coral : QColor(0xff, 0xd8, 0x4d));
-            p.drawEllipse(QPointF(r.left() + r.width() * 0.68, r.top() + r.height() * 0.3), r.width() * 0.15, r.width() * 0.15);
+            p.drawEllipse(QPointF(r.left() + r.width() * 0.68, r.top() + r.height() * 0.3), r.width() * 0.15,
+                          r.width() * 0.15);
             p.restore();
             p.setPen(QPen(Qt::white, std::max(1.0, s * 0.012)));
             p.setBrush(Qt::NoBrush);
@@ -846,7 +926,8 @@ QImage overlay(const Picture &pic)
             p.setPen(QPen(QColor(0, 230, 255), 1, Qt::DashLine));
             p.setBrush(Qt::NoBrush);
             if (s.name.startsWith(QStringLiteral("txt"))) {
-                p.fillRect(s.rect, s.name == QStringLiteral("txtName") ? NearWhite : QColor(0xc0, 0xc0, 0xc0));
+                p.fillRect(s.rect,
+                           s.name == QStringLiteral("txtName") ? NearWhite : QColor(0xc0, 0xc0, 0xc0));
             }
             p.drawRect(r);
             QFont f;

@@ -18,12 +18,12 @@ struct Spot {
     // Spots are listed with only the fields they need, in this order.
     Spot(QString name = {}, QRect rect = {}, Kind kind = Click, QString sample = {}, QColor color = {},
          Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter, int samplePx = 11)
-        : name(std::move(name)), rect(rect), kind(kind), sample(std::move(sample)),
-          color(color), align(align), samplePx(samplePx)
+        : name(std::move(name)), rect(rect), kind(kind), sample(std::move(sample)), color(color),
+          align(align), samplePx(samplePx)
     {
     }
     QString name;
-    QRect rect;   // pixels, in the picture's coordinates
+    QRect rect; // pixels, in the picture's coordinates
     Kind kind;
     QString sample; // for labels: a typical text the program draws there
     QColor color;   // for labels: the colour the program uses

@@ -6,6 +6,7 @@
 #include <QRadialGradient>
 #include <QTextOption>
 #include <QtMath>
+
 #include <algorithm>
 #include <vector>
 
@@ -41,7 +42,10 @@ void boxPass(const QImage &src, QImage &dst, int radius, bool horizontal)
         auto at = [&](int i) { return line[std::clamp(i, 0, len - 1)]; };
         for (int i = -radius; i <= radius; ++i) {
             QRgb c = at(i);
-            sa += qAlpha(c); sr += qRed(c); sg += qGreen(c); sb += qBlue(c);
+            sa += qAlpha(c);
+            sr += qRed(c);
+            sg += qGreen(c);
+            sb += qBlue(c);
         }
         for (int i = 0; i < len; ++i) {
             QRgb out = qRgba(int(sr / window), int(sg / window), int(sb / window), int(sa / window));
@@ -74,8 +78,8 @@ QImage blurred(const QImage &src, int radius)
     return a;
 }
 
-void withShadow(QPainter &p, const std::function<void(QPainter &)> &shape, QPointF offset,
-                int radius, QColor color, bool drawShape)
+void withShadow(QPainter &p, const std::function<void(QPainter &)> &shape, QPointF offset, int radius,
+                QColor color, bool drawShape)
 {
     QPaintDevice *dev = p.device();
     QImage layer(dev->width(), dev->height(), QImage::Format_ARGB32_Premultiplied);
@@ -117,8 +121,8 @@ QFont persianFont(qreal pixelSize, bool bold, bool naskh)
 QFont latinFont(qreal pixelSize, bool bold, bool serif)
 {
     QFont f;
-    f.setFamilies({serif ? QStringLiteral("Noto Serif") : QStringLiteral("Noto Sans"),
-                   QStringLiteral("DejaVu Sans")});
+    f.setFamilies(
+        {serif ? QStringLiteral("Noto Serif") : QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans")});
     f.setPixelSize(std::max(6, qRound(pixelSize)));
     f.setBold(bold);
     f.setHintingPreference(QFont::PreferNoHinting);
@@ -138,14 +142,14 @@ QFont fitFont(QFont font, const QString &text, qreal maxWidth)
     return font;
 }
 
-void drawTextPlain(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
-                   const QColor &color, Qt::Alignment align, Dir dir)
+void drawTextPlain(QPainter &p, const QRectF &r, const QString &text, const QFont &font, const QColor &color,
+                   Qt::Alignment align, Dir dir)
 {
     // Never clipped to its box: a box only places the text, and a dot or a
     // stroke above or below the line must show whole even where the box is
     // shorter than the font's line.
     const int flags = int(align | Qt::AlignAbsolute) | Qt::TextWordWrap | Qt::TextDontClip
-        | (dir == Dir::Rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+                      | (dir == Dir::Rtl ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     p.save();
     p.setFont(font);
     p.setPen(color);
@@ -153,19 +157,19 @@ void drawTextPlain(QPainter &p, const QRectF &r, const QString &text, const QFon
     p.restore();
 }
 
-void drawText(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
-              const QColor &color, Qt::Alignment align, Dir dir, qreal shadowAlpha)
+void drawText(QPainter &p, const QRectF &r, const QString &text, const QFont &font, const QColor &color,
+              Qt::Alignment align, Dir dir, qreal shadowAlpha)
 {
     if (shadowAlpha > 0) {
         withShadow(
-            p, [&](QPainter &lp) { drawTextPlain(lp, r, text, font, Qt::black, align, dir); },
-            QPointF(0, 1), 2, QColor(0, 0, 0, int(255 * shadowAlpha)), false);
+            p, [&](QPainter &lp) { drawTextPlain(lp, r, text, font, Qt::black, align, dir); }, QPointF(0, 1),
+            2, QColor(0, 0, 0, int(255 * shadowAlpha)), false);
     }
     drawTextPlain(p, r, text, font, color, align, dir);
 }
 
-void stripedPanel(QPainter &p, const QRectF &r, QColor top, QColor bottom, qreal radius,
-                  qreal stripeAlpha, int stripePeriod, qreal glowWidth)
+void stripedPanel(QPainter &p, const QRectF &r, QColor top, QColor bottom, qreal radius, qreal stripeAlpha,
+                  int stripePeriod, qreal glowWidth)
 {
     if (glowWidth <= 0)
         glowWidth = r.width();
@@ -218,8 +222,9 @@ void drawButton(QPainter &p, const QRectF &r, QColor base, qreal radius, const C
     p.setRenderHint(QPainter::Antialiasing);
     QPainterPath path;
     path.addRoundedRect(r.adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
-    withShadow(p, [&](QPainter &lp) { lp.fillPath(path, Qt::black); }, QPointF(0, 1.5), 3,
-               QColor(0, 0, 0, 150), false);
+    withShadow(
+        p, [&](QPainter &lp) { lp.fillPath(path, Qt::black); }, QPointF(0, 1.5), 3, QColor(0, 0, 0, 150),
+        false);
     glossyBody(p, path, r, base);
     QPainterPath inner;
     inner.addRoundedRect(r.adjusted(1.5, 1.5, -1.5, -1.5), radius - 1, radius - 1);
@@ -237,16 +242,17 @@ void drawRoundButton(QPainter &p, QPointF centre, qreal radius, QColor base, con
     QRectF r(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
     QPainterPath path;
     path.addEllipse(r);
-    withShadow(p, [&](QPainter &lp) { lp.fillPath(path, Qt::black); }, QPointF(0, 1.5), 3,
-               QColor(0, 0, 0, 160), false);
+    withShadow(
+        p, [&](QPainter &lp) { lp.fillPath(path, Qt::black); }, QPointF(0, 1.5), 3, QColor(0, 0, 0, 160),
+        false);
     glossyBody(p, path, r, base);
     if (glyph)
         glyph(p, r.adjusted(radius * 0.45, radius * 0.45, -radius * 0.45, -radius * 0.45));
     p.restore();
 }
 
-Content captionContent(const QString &text, qreal px, const Content &glyph, QColor color,
-                       bool latin, bool glyphOnLeft)
+Content captionContent(const QString &text, qreal px, const Content &glyph, QColor color, bool latin,
+                       bool glyphOnLeft)
 {
     return [=](QPainter &p, const QRectF &r) {
         QFont f = latin ? latinFont(px, true) : persianFont(px, true);
@@ -275,10 +281,7 @@ Content captionContent(const QString &text, qreal px, const Content &glyph, QCol
 // ---------------------------------------------------------------- glyphs
 
 namespace {
-QPen roundPen(QColor c, qreal w)
-{
-    return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
+QPen roundPen(QColor c, qreal w) { return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin); }
 } // namespace
 
 void glyphCross(QPainter &p, const QRectF &r, QColor c)
@@ -442,8 +445,8 @@ void glyphPadlock(QPainter &p, const QRectF &r)
             lp.setBrush(QColor(0x4a, 0x2c, 0x08));
             lp.drawEllipse(k, s * 0.07, s * 0.07);
             QPolygonF slot;
-            slot << k + QPointF(-s * 0.035, 0) << k + QPointF(s * 0.035, 0)
-                 << k + QPointF(s * 0.05, s * 0.17) << k + QPointF(-s * 0.05, s * 0.17);
+            slot << k + QPointF(-s * 0.035, 0) << k + QPointF(s * 0.035, 0) << k + QPointF(s * 0.05, s * 0.17)
+                 << k + QPointF(-s * 0.05, s * 0.17);
             lp.drawPolygon(slot);
         },
         QPointF(0, s * 0.04), std::max(2, int(s * 0.06)), QColor(0, 0, 0, 170));
@@ -547,8 +550,7 @@ void glyphHome(QPainter &p, const QRectF &r, QColor c)
     p.setRenderHint(QPainter::Antialiasing);
     const qreal s = r.width(), x = r.left(), y = r.top();
     QPolygonF roof;
-    roof << QPointF(x, y + s * 0.5) << QPointF(x + s * 0.5, y + s * 0.06)
-         << QPointF(x + s, y + s * 0.5);
+    roof << QPointF(x, y + s * 0.5) << QPointF(x + s * 0.5, y + s * 0.06) << QPointF(x + s, y + s * 0.5);
     p.setPen(roundPen(c, std::max(1.3, s * 0.13)));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(roof);

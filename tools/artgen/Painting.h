@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QRect>
 #include <QString>
+
 #include <functional>
 
 namespace art {
@@ -37,8 +38,8 @@ QImage newCanvas(int w, int h, QColor fill = Qt::transparent);
 QImage blurred(const QImage &src, int radius);
 // Draws `shape` into a layer, blurs it into a shadow of `color`, lays the
 // shadow under the painter's target at `offset`, then the shape itself.
-void withShadow(QPainter &p, const std::function<void(QPainter &)> &shape,
-                QPointF offset, int radius, QColor color, bool drawShape = true);
+void withShadow(QPainter &p, const std::function<void(QPainter &)> &shape, QPointF offset, int radius,
+                QColor color, bool drawShape = true);
 
 // Persian text below this size is hinted along the vertical, so that its
 // dots land on whole rows.
@@ -52,10 +53,10 @@ qreal textWidth(const QFont &font, const QString &text, bool rtl = false);
 enum class Dir { Ltr, Rtl };
 // Text with a soft dark halo under it so it reads on any ground. The box
 // places the text (aligned in it, wrapped at its width) but never cuts it.
-void drawText(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
-              const QColor &color, Qt::Alignment align, Dir dir, qreal shadowAlpha = 0.55);
-void drawTextPlain(QPainter &p, const QRectF &r, const QString &text, const QFont &font,
-                   const QColor &color, Qt::Alignment align, Dir dir);
+void drawText(QPainter &p, const QRectF &r, const QString &text, const QFont &font, const QColor &color,
+              Qt::Alignment align, Dir dir, qreal shadowAlpha = 0.55);
+void drawTextPlain(QPainter &p, const QRectF &r, const QString &text, const QFont &font, const QColor &color,
+                   Qt::Alignment align, Dir dir);
 
 // Dark panel with a vertical gradient and fine diagonal stripes, lit from
 // the top-left by a glow as wide as the panel or as `glowWidth`.
@@ -68,8 +69,8 @@ void drawButton(QPainter &p, const QRectF &r, QColor base, qreal radius, const C
 // A glossy round button; `glyph` paints inside the circle's square.
 void drawRoundButton(QPainter &p, QPointF centre, qreal radius, QColor base, const Content &glyph);
 // Persian caption and an optional glyph, laid out right-to-left in `r`.
-Content captionContent(const QString &text, qreal px, const Content &glyph = {},
-                       QColor color = Qt::white, bool latin = false, bool glyphOnLeft = false);
+Content captionContent(const QString &text, qreal px, const Content &glyph = {}, QColor color = Qt::white,
+                       bool latin = false, bool glyphOnLeft = false);
 
 // Glyphs, each drawn to fill the square `r`.
 void glyphCross(QPainter &p, const QRectF &r, QColor c);

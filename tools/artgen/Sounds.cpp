@@ -1,6 +1,7 @@
 #include "Sounds.h"
 
 #include <QtEndian>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,9 +30,11 @@ double ramp(double t, double len)
 // A struck bell or glass: a few partials, each dying away on its own.
 void bell(std::vector<float> &out, double start, double freq, double amp, double decay)
 {
-    struct Partial { double ratio, gain, decayScale; };
-    const Partial partials[] = {{1.0, 1.0, 1.0}, {2.0, 0.32, 0.6}, {3.0, 0.1, 0.4},
-                                {4.16, 0.06, 0.3}, {0.5, 0.18, 1.2}};
+    struct Partial {
+        double ratio, gain, decayScale;
+    };
+    const Partial partials[] = {
+        {1.0, 1.0, 1.0}, {2.0, 0.32, 0.6}, {3.0, 0.1, 0.4}, {4.16, 0.06, 0.3}, {0.5, 0.18, 1.2}};
     const size_t s0 = size_t(start * SampleRate);
     for (size_t i = s0; i < out.size(); ++i) {
         const double t = double(i - s0) / SampleRate;
@@ -51,10 +54,7 @@ void bell(std::vector<float> &out, double start, double freq, double amp, double
 // the band instead of switching on and off, which would click.
 constexpr double BrassTop = 8000.0;
 constexpr double BuzzTop = 4000.0;
-double fadeNearTop(double f, double top)
-{
-    return std::clamp((top - f) / (0.2 * top), 0.0, 1.0);
-}
+double fadeNearTop(double f, double top) { return std::clamp((top - f) / (0.2 * top), 0.0, 1.0); }
 
 // A brassy tone: a band-limited sawtooth whose brightness follows its envelope.
 void brass(std::vector<float> &out, double start, double length, double freq, double amp,
@@ -132,7 +132,9 @@ QByteArray mistakeBuzz()
 {
     auto x = silence(1.5);
     // Two buzzy steps down: a short one, then a long slide.
-    struct Step { double start, len, f0, f1; };
+    struct Step {
+        double start, len, f0, f1;
+    };
     const Step steps[] = {{0.0, 0.32, 196.0, 185.0}, {0.4, 1.0, 164.8, 98.0}};
     for (const Step &s : steps) {
         const size_t i0 = size_t(s.start * SampleRate);
@@ -148,8 +150,8 @@ QByteArray mistakeBuzz()
             double v = 0;
             for (int k = 1; k * f < BuzzTop && k <= 25; k += 2)
                 v += fadeNearTop(k * f, BuzzTop) * (std::sin(k * pa) + 0.8 * std::sin(k * pb)) / k;
-            const double env = ramp(t, 0.012) * (1.0 - ramp(t - (s.len - 0.09), 0.09)) *
-                               (0.85 + 0.15 * std::exp(-t / 0.05));
+            const double env = ramp(t, 0.012) * (1.0 - ramp(t - (s.len - 0.09), 0.09))
+                               * (0.85 + 0.15 * std::exp(-t / 0.05));
             lp += 0.22f * (float(v * env) - lp); // soften the edges of the square
             x[i] += lp;
         }
@@ -182,20 +184,28 @@ QByteArray solvedFanfare()
 QByteArray waveFile(const std::vector<float> &samples, int rate)
 {
     QByteArray out;
-    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); out.append(b, 4); };
-    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); out.append(b, 2); };
+    auto u32 = [&](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    auto u16 = [&](quint16 v) {
+        char b[2];
+        qToLittleEndian(v, b);
+        out.append(b, 2);
+    };
     const quint32 dataBytes = quint32(samples.size() * 2);
     out.append("RIFF", 4);
     u32(36 + dataBytes);
     out.append("WAVE", 4);
     out.append("fmt ", 4);
     u32(16);
-    u16(1);            // PCM
-    u16(1);            // mono
+    u16(1); // PCM
+    u16(1); // mono
     u32(quint32(rate));
     u32(quint32(rate * 2));
-    u16(2);            // block
-    u16(16);           // bits
+    u16(2);  // block
+    u16(16); // bits
     out.append("data", 4);
     u32(dataBytes);
     for (float v : samples) {

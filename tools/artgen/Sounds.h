@@ -4,6 +4,7 @@
 // board. Each comes back as a complete RIFF WAVE file (PCM, 16-bit, mono).
 
 #include <QByteArray>
+
 #include <vector>
 
 namespace sound {

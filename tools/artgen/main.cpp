@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPainter>
+
 #include <cstdio>
 
 namespace {
@@ -103,10 +104,12 @@ int main(int argc, char **argv)
     cli.process(app);
 
     const QString assets = cli.value(assetsOpt);
-    const QString boards = cli.isSet(boardsOpt) ? cli.value(boardsOpt) : QDir(assets).filePath(QStringLiteral("boards"));
+    const QString boards = cli.isSet(boardsOpt) ? cli.value(boardsOpt)
+                                                : QDir(assets).filePath(QStringLiteral("boards"));
     int missingBoards = 0;
     for (int n = 1; n <= 5; ++n)
-        missingBoards += QFileInfo::exists(QDir(boards).filePath(QStringLiteral("level%1.jpg").arg(n))) ? 0 : 1;
+        missingBoards += QFileInfo::exists(QDir(boards).filePath(QStringLiteral("level%1.jpg").arg(n))) ? 0
+                                                                                                        : 1;
     if (missingBoards)
         std::printf("artgen: %d board scene(s) missing in %s: their menu pictures are placeholders\n",
                     missingBoards, qPrintable(boards));
@@ -133,10 +136,9 @@ int main(int argc, char **argv)
         report(QDir(win).filePath(QString::fromLatin1(f)));
 
     const QString snd = QDir(assets).filePath(QStringLiteral("sounds"));
-    const QList<QPair<QString, QByteArray>> sounds{
-        {QStringLiteral("101.wav"), sound::foundChime()},
-        {QStringLiteral("102.wav"), sound::mistakeBuzz()},
-        {QStringLiteral("103.wav"), sound::solvedFanfare()}};
+    const QList<QPair<QString, QByteArray>> sounds{{QStringLiteral("101.wav"), sound::foundChime()},
+                                                   {QStringLiteral("102.wav"), sound::mistakeBuzz()},
+                                                   {QStringLiteral("103.wav"), sound::solvedFanfare()}};
     for (const auto &s : sounds) {
         ok &= writeFile(QDir(snd).filePath(s.first), s.second);
         report(QDir(snd).filePath(s.first));

@@ -2,16 +2,16 @@
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+
 #include <cmath>
 
 namespace scene {
 
 QColor mix(const QColor &a, const QColor &b, double t)
 {
-    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t),
-                            float(a.greenF() + (b.greenF() - a.greenF()) * t),
-                            float(a.blueF() + (b.blueF() - a.blueF()) * t),
-                            float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
+    return QColor::fromRgbF(
+        float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+        float(a.blueF() + (b.blueF() - a.blueF()) * t), float(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
 }
 QColor lighter(const QColor &c, double t)
 {
@@ -61,7 +61,8 @@ void softGlow(QPainter &p, QPointF c, double r, const QColor &colour)
 void cloud(QPainter &p, QPointF c, double w)
 {
     const double h = w * 0.32;
-    const QPointF blobs[] = {{-0.32, 0.1}, {-0.12, -0.2}, {0.12, -0.28}, {0.32, -0.02}, {0.0, 0.12}, {0.4, 0.14}, {-0.42, 0.18}};
+    const QPointF blobs[] = {{-0.32, 0.1}, {-0.12, -0.2}, {0.12, -0.28}, {0.32, -0.02},
+                             {0.0, 0.12},  {0.4, 0.14},   {-0.42, 0.18}};
     const double radii[] = {0.2, 0.24, 0.26, 0.2, 0.22, 0.13, 0.12};
     p.setPen(Qt::NoPen);
     for (int pass = 0; pass < 2; ++pass) {
@@ -127,7 +128,8 @@ void gullSitting(QPainter &p, QPointF feet, double size)
     p.drawEllipse(head, s * 0.17, s * 0.15);
     p.setBrush(QColor(240, 180, 40));
     QPolygonF beak;
-    beak << head + QPointF(s * 0.14, -s * 0.02) << head + QPointF(s * 0.36, s * 0.03) << head + QPointF(s * 0.14, s * 0.07);
+    beak << head + QPointF(s * 0.14, -s * 0.02) << head + QPointF(s * 0.36, s * 0.03)
+         << head + QPointF(s * 0.14, s * 0.07);
     p.drawPolygon(beak);
     p.setBrush(QColor(20, 20, 20));
     p.drawEllipse(head + QPointF(s * 0.05, -s * 0.03), s * 0.03, s * 0.03);
@@ -184,8 +186,10 @@ void cypress(QPainter &p, QPointF base, double h, double w)
     p.drawRect(QRectF(base.x() - w * 0.08, base.y() - h * 0.08, w * 0.16, h * 0.08));
     QPainterPath path;
     path.moveTo(base + QPointF(0, -h));
-    path.cubicTo(base + QPointF(w * 0.6, -h * 0.7), base + QPointF(w * 0.55, -h * 0.2), base + QPointF(0, -h * 0.06));
-    path.cubicTo(base + QPointF(-w * 0.55, -h * 0.2), base + QPointF(-w * 0.6, -h * 0.7), base + QPointF(0, -h));
+    path.cubicTo(base + QPointF(w * 0.6, -h * 0.7), base + QPointF(w * 0.55, -h * 0.2),
+                 base + QPointF(0, -h * 0.06));
+    path.cubicTo(base + QPointF(-w * 0.55, -h * 0.2), base + QPointF(-w * 0.6, -h * 0.7),
+                 base + QPointF(0, -h));
     QLinearGradient g(base + QPointF(-w / 2, 0), base + QPointF(w / 2, 0));
     g.setColorAt(0, QColor(40, 90, 45));
     g.setColorAt(0.4, QColor(30, 75, 38));
@@ -200,8 +204,8 @@ void cypress(QPainter &p, QPointF base, double h, double w)
     }
 }
 
-void fish(QPainter &p, QPointF c, double len, double height, const QColor &body,
-          const QColor &fin, bool faceLeft, const QColor &stripe)
+void fish(QPainter &p, QPointF c, double len, double height, const QColor &body, const QColor &fin,
+          bool faceLeft, const QColor &stripe)
 {
     p.save();
     p.translate(c);
@@ -328,8 +332,10 @@ void cat(QPainter &p, QPointF feet, double s, const QColor &colour, bool faceLef
     p.setBrush(colour);
     p.drawEllipse(h, s * 0.2, s * 0.17);
     QPolygonF ear1, ear2;
-    ear1 << h + QPointF(-s * 0.19, -s * 0.04) << h + QPointF(-s * 0.15, -s * 0.3) << h + QPointF(-s * 0.03, -s * 0.14);
-    ear2 << h + QPointF(s * 0.19, -s * 0.04) << h + QPointF(s * 0.15, -s * 0.3) << h + QPointF(s * 0.03, -s * 0.14);
+    ear1 << h + QPointF(-s * 0.19, -s * 0.04) << h + QPointF(-s * 0.15, -s * 0.3)
+         << h + QPointF(-s * 0.03, -s * 0.14);
+    ear2 << h + QPointF(s * 0.19, -s * 0.04) << h + QPointF(s * 0.15, -s * 0.3)
+         << h + QPointF(s * 0.03, -s * 0.14);
     p.drawPolygon(ear1);
     p.drawPolygon(ear2);
     p.setBrush(QColor(190, 220, 90));

@@ -42,8 +42,8 @@ void gullSitting(QPainter &p, QPointF feet, double size);
 void songbird(QPainter &p, QPointF c, double size, const QColor &body, bool faceLeft);
 void roundTree(QPainter &p, QPointF crown, double r, const QColor &leaf, double trunkH);
 void cypress(QPainter &p, QPointF base, double h, double w);
-void fish(QPainter &p, QPointF c, double len, double height, const QColor &body,
-          const QColor &fin, bool faceLeft, const QColor &stripe = Qt::transparent);
+void fish(QPainter &p, QPointF c, double len, double height, const QColor &body, const QColor &fin,
+          bool faceLeft, const QColor &stripe = Qt::transparent);
 void star4(QPainter &p, QPointF c, double r, const QColor &colour);
 void tulip(QPainter &p, QPointF head, double size, const QColor &colour, double stem);
 void cat(QPainter &p, QPointF feet, double size, const QColor &colour, bool faceLeft);

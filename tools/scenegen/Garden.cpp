@@ -1,11 +1,11 @@
 // Board 2: a Persian garden before a tiled arcade.
 
-#include "Scenes.h"
-
 #include "Draw.h"
+#include "Scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+
 #include <cmath>
 
 namespace scene {
@@ -22,8 +22,10 @@ QPainterPath pointedArch(double cx, double hw, double springY, double apexY, dou
     QPainterPath a;
     a.moveTo(cx - hw, bottomY);
     a.lineTo(cx - hw, springY);
-    a.cubicTo(cx - hw, springY - (springY - apexY) * 0.6, cx - hw * 0.25, apexY + (springY - apexY) * 0.15, cx, apexY);
-    a.cubicTo(cx + hw * 0.25, apexY + (springY - apexY) * 0.15, cx + hw, springY - (springY - apexY) * 0.6, cx + hw, springY);
+    a.cubicTo(cx - hw, springY - (springY - apexY) * 0.6, cx - hw * 0.25, apexY + (springY - apexY) * 0.15,
+              cx, apexY);
+    a.cubicTo(cx + hw * 0.25, apexY + (springY - apexY) * 0.15, cx + hw, springY - (springY - apexY) * 0.6,
+              cx + hw, springY);
     a.lineTo(cx + hw, bottomY);
     a.closeSubpath();
     return a;
@@ -91,8 +93,8 @@ void lantern(QPainter &p, const QRectF &r, bool lit)
     p.drawRect(QRectF(c.x() - 0.6, glass.top(), 1.2, glass.height()));
     p.drawRect(QRectF(r.left() + 1, glass.bottom(), r.width() - 2, r.height() * 0.08));
     QPolygonF foot;
-    foot << QPointF(r.left() + 3, glass.bottom() + r.height() * 0.08) << QPointF(r.right() - 3, glass.bottom() + r.height() * 0.08)
-         << QPointF(c.x(), r.bottom() - 0.5);
+    foot << QPointF(r.left() + 3, glass.bottom() + r.height() * 0.08)
+         << QPointF(r.right() - 3, glass.bottom() + r.height() * 0.08) << QPointF(c.x(), r.bottom() - 0.5);
     p.drawPolygon(foot);
 }
 
@@ -158,7 +160,8 @@ void arcade(Canvas &c)
 {
     QPainter &p = c.p;
     // The arcade wall with its tiled frieze.
-    fillVertical(p, QRectF(0, kWallTop, kWidth, kArchBottom - kWallTop + 2), QColor(230, 205, 165), QColor(205, 175, 135));
+    fillVertical(p, QRectF(0, kWallTop, kWidth, kArchBottom - kWallTop + 2), QColor(230, 205, 165),
+                 QColor(205, 175, 135));
     p.setBrush(QColor(180, 150, 110));
     p.drawRect(QRectF(0, kWallTop - 4, kWidth, 5));
     fillVertical(p, QRectF(0, kWallTop + 1, kWidth, 17), QColor(35, 85, 160), QColor(25, 65, 130));
@@ -185,10 +188,12 @@ void arcade(Canvas &c)
     const double centers[] = {49, 147, 245, 343, 441};
     for (double cx : centers) {
         QPainterPath frame = pointedArch(cx, 44, 190, 140, kArchBottom);
-        fillVertical(p, QRectF(cx - 44, 138, 88, kArchBottom - 138), QColor(45, 110, 170), QColor(35, 90, 150));
+        fillVertical(p, QRectF(cx - 44, 138, 88, kArchBottom - 138), QColor(45, 110, 170),
+                     QColor(35, 90, 150));
         p.save();
         p.setClipPath(frame);
-        fillVertical(p, QRectF(cx - 44, 130, 88, kArchBottom - 130), QColor(45, 110, 170), QColor(35, 90, 150));
+        fillVertical(p, QRectF(cx - 44, 130, 88, kArchBottom - 130), QColor(45, 110, 170),
+                     QColor(35, 90, 150));
         p.restore();
         QPainterPath inner = pointedArch(cx, 38, 192, 148, kArchBottom);
         QLinearGradient ig(0, 148, 0, kArchBottom);
@@ -243,7 +248,8 @@ void arcade(Canvas &c)
         const QRectF z1 = c.zone(1);
         const double mirror = 2 * 245 - z1.center().x();
         QRectF r = z1.adjusted(1, 1, -1, -1);
-        vase(p, QRectF(mirror - r.width() / 2, r.top(), r.width(), r.height()), QColor(30, 90, 170), QColor(245, 235, 200));
+        vase(p, QRectF(mirror - r.width() / 2, r.top(), r.width(), r.height()), QColor(30, 90, 170),
+             QColor(245, 235, 200));
         vase(p, r, c.changed ? QColor(185, 60, 40) : QColor(30, 90, 170), QColor(245, 235, 200));
     }
     // Pots of geraniums on the sill of the fourth bay; the left one (zone 13) has lost its flowers.
@@ -255,8 +261,8 @@ void arcade(Canvas &c)
             const double cx = z.center().x() + k * 21;
             const bool bare = k == 0 && c.changed;
             QPolygonF pot;
-            pot << QPointF(cx - 6, z.bottom() - 10) << QPointF(cx + 6, z.bottom() - 10) << QPointF(cx + 4.5, z.bottom() - 1)
-                << QPointF(cx - 4.5, z.bottom() - 1);
+            pot << QPointF(cx - 6, z.bottom() - 10) << QPointF(cx + 6, z.bottom() - 10)
+                << QPointF(cx + 4.5, z.bottom() - 1) << QPointF(cx - 4.5, z.bottom() - 1);
             p.setBrush(QColor(190, 95, 55));
             p.drawPolygon(pot);
             p.setBrush(QColor(60, 130, 55));
@@ -281,7 +287,8 @@ void lawnsAndPool(Canvas &c, Rng &rng)
 {
     QPainter &p = c.p;
     // The garden.
-    fillVertical(p, QRectF(0, kGardenTop, kWidth, kHeight - kGardenTop), QColor(220, 205, 175), QColor(195, 175, 140));
+    fillVertical(p, QRectF(0, kGardenTop, kWidth, kHeight - kGardenTop), QColor(220, 205, 175),
+                 QColor(195, 175, 140));
     p.setPen(QPen(QColor(170, 150, 115, 120), 0.8));
     for (double y = kGardenTop + 8; y < kHeight; y += 10 + (y - kGardenTop) / 25)
         p.drawLine(QPointF(0, y), QPointF(kWidth, y));
@@ -290,9 +297,11 @@ void lawnsAndPool(Canvas &c, Rng &rng)
     for (int side : {-1, 1}) {
         QPolygonF lawn;
         if (side < 0)
-            lawn << QPointF(60, kGardenTop + 10) << QPointF(170, kGardenTop + 10) << QPointF(150, 470) << QPointF(0, 470) << QPointF(0, kGardenTop + 40);
+            lawn << QPointF(60, kGardenTop + 10) << QPointF(170, kGardenTop + 10) << QPointF(150, 470)
+                 << QPointF(0, 470) << QPointF(0, kGardenTop + 40);
         else
-            lawn << QPointF(330, kGardenTop + 10) << QPointF(440, kGardenTop + 10) << QPointF(500, kGardenTop + 40) << QPointF(500, 470) << QPointF(350, 470);
+            lawn << QPointF(330, kGardenTop + 10) << QPointF(440, kGardenTop + 10)
+                 << QPointF(500, kGardenTop + 40) << QPointF(500, 470) << QPointF(350, 470);
         QLinearGradient lg(0, kGardenTop, 0, 470);
         lg.setColorAt(0, QColor(110, 160, 70));
         lg.setColorAt(1, QColor(70, 130, 50));
@@ -307,7 +316,8 @@ void lawnsAndPool(Canvas &c, Rng &rng)
     }
     p.setPen(Qt::NoPen);
     // Rose bushes at the far corners of the lawns.
-    for (const QPointF &b : {QPointF(95, kGardenTop + 30), QPointF(405, kGardenTop + 30), QPointF(470, 380)}) {
+    for (const QPointF &b :
+         {QPointF(95, kGardenTop + 30), QPointF(405, kGardenTop + 30), QPointF(470, 380)}) {
         shadedEllipse(p, QRectF(b.x() - 16, b.y() - 10, 32, 20), QColor(60, 120, 50), 0.25);
         for (int k = 0; k < 6; ++k) {
             p.setBrush(QColor(240, 100, 140));
@@ -316,11 +326,13 @@ void lawnsAndPool(Canvas &c, Rng &rng)
     }
     // The pool and its fountain.
     QPolygonF pool;
-    pool << QPointF(178, kGardenTop + 8) << QPointF(322, kGardenTop + 8) << QPointF(342, 468) << QPointF(158, 468);
+    pool << QPointF(178, kGardenTop + 8) << QPointF(322, kGardenTop + 8) << QPointF(342, 468)
+         << QPointF(158, 468);
     p.setBrush(QColor(60, 165, 180));
     p.drawPolygon(pool.translated(0, 0));
     QPolygonF water;
-    water << QPointF(182, kGardenTop + 12) << QPointF(318, kGardenTop + 12) << QPointF(337, 464) << QPointF(163, 464);
+    water << QPointF(182, kGardenTop + 12) << QPointF(318, kGardenTop + 12) << QPointF(337, 464)
+          << QPointF(163, 464);
     QLinearGradient wg(0, kGardenTop, 0, 464);
     wg.setColorAt(0, QColor(70, 150, 190));
     wg.setColorAt(1, QColor(30, 105, 150));
@@ -335,9 +347,11 @@ void lawnsAndPool(Canvas &c, Rng &rng)
     // Goldfish; one of the pair in zone 9 has gone on the changed half.
     {
         const QRectF z = c.zone(9);
-        fish(p, QPointF(z.left() + 16, z.center().y() + 3), 24, 11, QColor(240, 130, 30), QColor(250, 170, 80), false);
+        fish(p, QPointF(z.left() + 16, z.center().y() + 3), 24, 11, QColor(240, 130, 30),
+             QColor(250, 170, 80), false);
         if (!c.changed)
-            fish(p, QPointF(z.right() - 17, z.center().y() - 2), 26, 12, QColor(245, 110, 25), QColor(250, 160, 70), true);
+            fish(p, QPointF(z.right() - 17, z.center().y() - 2), 26, 12, QColor(245, 110, 25),
+                 QColor(250, 160, 70), true);
         fish(p, QPointF(300, 440), 22, 10, QColor(245, 245, 240), QColor(240, 120, 40), true);
         fish(p, QPointF(205, 430), 20, 9, QColor(240, 120, 30), QColor(250, 170, 80), false);
     }
@@ -398,10 +412,12 @@ void gardenFront(Canvas &c)
             const double r = 17.5;
             const QPointF blobs[] = {{0, 1}, {-8, 4}, {8, 4}, {-6, -6}, {6, -6}, {0, -9}};
             for (const auto &b : blobs)
-                shadedEllipse(p, QRectF(crown.x() + b.x() - 10, crown.y() + b.y() - 8.5, 20, 17), QColor(50, 120, 45), 0.3);
+                shadedEllipse(p, QRectF(crown.x() + b.x() - 10, crown.y() + b.y() - 8.5, 20, 17),
+                              QColor(50, 120, 45), 0.3);
             if (k == 0 && c.changed)
                 continue;
-            const QPointF fruit[] = {{-9, 2}, {-3, -8}, {6, -4}, {10, 5}, {1, 6}, {-5, 10}, {7, -12}, {-12, -4}};
+            const QPointF fruit[] = {{-9, 2}, {-3, -8}, {6, -4},  {10, 5},
+                                     {1, 6},  {-5, 10}, {7, -12}, {-12, -4}};
             for (const auto &f : fruit) {
                 QPointF fc = crown + f;
                 if (std::hypot(f.x(), f.y()) > r - 3)
@@ -424,8 +440,10 @@ void gardenFront(Canvas &c)
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(30, 50, 100));
         QPolygonF diamond;
-        diamond << QPointF(rug.center().x() + 22, rug.top() + 14) << QPointF(rug.right() - 14, rug.center().y())
-                << QPointF(rug.center().x() + 22, rug.bottom() - 14) << QPointF(rug.center().x() + 6, rug.center().y());
+        diamond << QPointF(rug.center().x() + 22, rug.top() + 14)
+                << QPointF(rug.right() - 14, rug.center().y())
+                << QPointF(rug.center().x() + 22, rug.bottom() - 14)
+                << QPointF(rug.center().x() + 6, rug.center().y());
         p.drawPolygon(diamond);
         p.setPen(QPen(QColor(235, 220, 190), 1));
         for (double x = rug.left(); x <= rug.right(); x += 3)
@@ -534,7 +552,8 @@ void gardenFront(Canvas &c)
         for (double y = z.center().y() - 14 * 2; y < kHeight + 10; y += 14)
             for (double x = z.center().x() - 14 * 10; x < kWidth + 10; x += 14) {
                 const bool mine = std::abs(x - z.center().x()) < 1 && std::abs(y - z.center().y()) < 1;
-                starTile(p, QPointF(x, y), 5.6, mine && c.changed ? QColor(225, 120, 30) : QColor(40, 110, 170));
+                starTile(p, QPointF(x, y), 5.6,
+                         mine && c.changed ? QColor(225, 120, 30) : QColor(40, 110, 170));
             }
         p.restore();
     }

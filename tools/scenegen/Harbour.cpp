@@ -1,12 +1,12 @@
 // Board 1: a sunny harbour below a hillside town.
 
+#include "Draw.h"
 #include "Scenes.h"
 
-#include "Draw.h"
-
 #include <QLinearGradient>
-#include <cmath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace scene {
 
@@ -51,7 +51,8 @@ void house(QPainter &p, const QRectF &wall, double roofH, const QColor &wallC, c
     }
     if (door) {
         p.setBrush(QColor(110, 60, 35));
-        p.drawRect(QRectF(wall.center().x() - ww * 0.6, wall.bottom() - wall.height() * 0.45, ww * 1.2, wall.height() * 0.45));
+        p.drawRect(QRectF(wall.center().x() - ww * 0.6, wall.bottom() - wall.height() * 0.45, ww * 1.2,
+                          wall.height() * 0.45));
     }
 }
 
@@ -155,9 +156,9 @@ void skyAndMountains(QPainter &p)
 
     // Far mountains.
     QPolygonF mountains;
-    mountains << QPointF(0, 205) << QPointF(45, 172) << QPointF(95, 188) << QPointF(150, 150) << QPointF(215, 182)
-              << QPointF(265, 160) << QPointF(322, 192) << QPointF(385, 168) << QPointF(440, 186) << QPointF(500, 162)
-              << QPointF(500, 310) << QPointF(0, 310);
+    mountains << QPointF(0, 205) << QPointF(45, 172) << QPointF(95, 188) << QPointF(150, 150)
+              << QPointF(215, 182) << QPointF(265, 160) << QPointF(322, 192) << QPointF(385, 168)
+              << QPointF(440, 186) << QPointF(500, 162) << QPointF(500, 310) << QPointF(0, 310);
     QLinearGradient mg(0, 150, 0, 300);
     mg.setColorAt(0, QColor(120, 145, 175));
     mg.setColorAt(1, QColor(165, 190, 200));
@@ -166,8 +167,8 @@ void skyAndMountains(QPainter &p)
     p.drawPolygon(mountains);
     p.setBrush(QColor(240, 245, 250, 200));
     QPolygonF snow;
-    snow << QPointF(150, 150) << QPointF(163.5, 159.5) << QPointF(157, 158) << QPointF(151, 163) << QPointF(145, 158)
-         << QPointF(139.5, 159.5);
+    snow << QPointF(150, 150) << QPointF(163.5, 159.5) << QPointF(157, 158) << QPointF(151, 163)
+         << QPointF(145, 158) << QPointF(139.5, 159.5);
     p.drawPolygon(snow);
 }
 
@@ -196,7 +197,8 @@ void hillTown(Canvas &c)
     {
         const QRectF z = c.zone(3);
         const QRectF wall(z.left() + 6, z.top() + 31, z.width() - 12, z.height() - 33);
-        house(p, wall, 26, QColor(250, 240, 215), c.changed ? QColor(60, 110, 160) : QColor(195, 80, 45), 3, true);
+        house(p, wall, 26, QColor(250, 240, 215), c.changed ? QColor(60, 110, 160) : QColor(195, 80, 45), 3,
+              true);
         p.setBrush(QColor(120, 70, 50));
         p.drawRect(QRectF(z.right() - 20, z.top() + 5, 6, 12));
     }
@@ -254,7 +256,8 @@ void officeAndLighthouse(Canvas &c)
     // Lighthouse on its rocks.
     p.setBrush(QColor(95, 90, 85));
     QPolygonF rocks;
-    rocks << QPointF(430, 312) << QPointF(445, 292) << QPointF(470, 286) << QPointF(495, 290) << QPointF(500, 300) << QPointF(500, 316);
+    rocks << QPointF(430, 312) << QPointF(445, 292) << QPointF(470, 286) << QPointF(495, 290)
+          << QPointF(500, 300) << QPointF(500, 316);
     p.drawPolygon(rocks);
     {
         QPolygonF tower;
@@ -416,7 +419,8 @@ void quay(Canvas &c, Rng &rng)
         Rng grain(1101);
         for (int i = 0; i < 70; ++i) {
             p.setBrush(QColor(150, 135, 115, int(grain.r(12, 30))));
-            p.drawEllipse(QPointF(grain.r(0, kWidth), grain.r(top + 3, kHeight)), grain.r(0.5, 1.3), grain.r(0.4, 0.9));
+            p.drawEllipse(QPointF(grain.r(0, kWidth), grain.r(top + 3, kHeight)), grain.r(0.5, 1.3),
+                          grain.r(0.4, 0.9));
         }
     }
     // Bollards, barrels, a rope coil and a child flying the kite.
@@ -445,7 +449,8 @@ void quay(Canvas &c, Rng &rng)
         p.setBrush(QColor(120, 85, 50));
         p.drawRect(QRectF(cr.left(), cr.top() + 12, cr.width(), 2));
         for (int f = 0; f < 4; ++f)
-            fish(p, QPointF(cr.left() + 8 + f * 8, cr.top() + 2), 16, 6, QColor(170, 185, 200), QColor(140, 150, 165), f % 2, Qt::transparent);
+            fish(p, QPointF(cr.left() + 8 + f * 8, cr.top() + 2), 16, 6, QColor(170, 185, 200),
+                 QColor(140, 150, 165), f % 2, Qt::transparent);
     }
     // The child holding the kite string.
     {
@@ -468,8 +473,9 @@ void quay(Canvas &c, Rng &rng)
         const QRectF z = c.zone(11);
         const QPointF kc(z.center().x() - 2, z.center().y() - 1);
         const double hw = 12, hh = 14;
-        QPointF top = kc + QPointF(0, -hh), right = kc + QPointF(hw, -hh * 0.25), bottom = kc + QPointF(0, hh),
-                left = kc + QPointF(-hw, -hh * 0.25), mid = kc + QPointF(0, -hh * 0.25);
+        QPointF top = kc + QPointF(0, -hh), right = kc + QPointF(hw, -hh * 0.25),
+                bottom = kc + QPointF(0, hh), left = kc + QPointF(-hw, -hh * 0.25),
+                mid = kc + QPointF(0, -hh * 0.25);
         QPainterPath string;
         string.moveTo(bottom);
         string.cubicTo(QPointF(130, 260), QPointF(150, 420), QPointF(205, 445));

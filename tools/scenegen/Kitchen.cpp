@@ -1,13 +1,13 @@
 // Board 4: a country kitchen with its table laid with fruit and bread.
 
-#include "Scenes.h"
-
 #include "Draw.h"
+#include "Scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <cmath>
+
 #include <algorithm>
+#include <cmath>
 
 namespace scene {
 
@@ -54,7 +54,8 @@ void pear(QPainter &p, QPointF bottom, double h, const QColor &colour)
 {
     QPainterPath path;
     path.moveTo(bottom);
-    path.cubicTo(bottom + QPointF(-h * 0.55, 0), bottom + QPointF(-h * 0.45, -h * 0.55), bottom + QPointF(-h * 0.15, -h * 0.72));
+    path.cubicTo(bottom + QPointF(-h * 0.55, 0), bottom + QPointF(-h * 0.45, -h * 0.55),
+                 bottom + QPointF(-h * 0.15, -h * 0.72));
     path.quadTo(bottom + QPointF(-h * 0.12, -h * 0.92), bottom + QPointF(0, -h * 0.92));
     path.quadTo(bottom + QPointF(h * 0.12, -h * 0.92), bottom + QPointF(h * 0.15, -h * 0.72));
     path.cubicTo(bottom + QPointF(h * 0.45, -h * 0.55), bottom + QPointF(h * 0.55, 0), bottom);
@@ -154,8 +155,10 @@ void wallAndWindow(Canvas &c)
         p.drawRect(QRectF(172, z.bottom() - 0.5, 166, 6));
         p.setBrush(QColor(200, 195, 185));
         p.drawRect(QRectF(172, z.bottom() + 5.5, 166, 2));
-        for (const QPointF &leaf : {QPointF(-5, -14), QPointF(5, -14), QPointF(0, -18), QPointF(-8, -10), QPointF(8, -10), QPointF(-3, -21), QPointF(4, -20)}) {
-            shadedEllipse(p, QRectF(z.center().x() + leaf.x() - 3.5, z.bottom() + leaf.y() - 2.5, 7, 5), QColor(70, 150, 60), 0.3);
+        for (const QPointF &leaf : {QPointF(-5, -14), QPointF(5, -14), QPointF(0, -18), QPointF(-8, -10),
+                                    QPointF(8, -10), QPointF(-3, -21), QPointF(4, -20)}) {
+            shadedEllipse(p, QRectF(z.center().x() + leaf.x() - 3.5, z.bottom() + leaf.y() - 2.5, 7, 5),
+                          QColor(70, 150, 60), 0.3);
         }
         const QColor pot = c.changed ? QColor(50, 100, 190) : QColor(195, 100, 55);
         QPolygonF pp;
@@ -260,7 +263,8 @@ void shelvesClockAndRail(Canvas &c)
         p.setPen(QPen(QColor(60, 50, 40), 1));
         for (int k = 0; k < 12; ++k) {
             double a = kPi * k / 6;
-            p.drawLine(cc + QPointF(std::sin(a), -std::cos(a)) * (r - 4.5), cc + QPointF(std::sin(a), -std::cos(a)) * (r - 3));
+            p.drawLine(cc + QPointF(std::sin(a), -std::cos(a)) * (r - 4.5),
+                       cc + QPointF(std::sin(a), -std::cos(a)) * (r - 3));
         }
         const double hour = c.changed ? 7.5 : 2.25, minute = c.changed ? 30 : 15;
         const double ha = kPi * hour / 6, ma = kPi * minute / 30;
@@ -426,7 +430,8 @@ void tableFront(Canvas &c)
         apple(p, bc + QPointF(28, -6), 9, QColor(220, 190, 50));
         shadedEllipse(p, QRectF(bc.x() - 16, bc.y() - 14, 20, 19), QColor(245, 150, 35), 0.45);
         for (int k = 0; k < 8; ++k) {
-            shadedEllipse(p, QRectF(bc.x() - 2 + (k % 3) * 5, bc.y() - 22 + (k / 3) * 5, 6, 6), QColor(110, 40, 110), 0.4);
+            shadedEllipse(p, QRectF(bc.x() - 2 + (k % 3) * 5, bc.y() - 22 + (k / 3) * 5, 6, 6),
+                          QColor(110, 40, 110), 0.4);
         }
         QPainterPath bowl;
         bowl.moveTo(bc + QPointF(-55, 0));
@@ -448,7 +453,8 @@ void tableFront(Canvas &c)
         if (c.changed)
             apple(p, QPointF(a.center().x(), a.center().y() + 1), 8, QColor(130, 195, 60));
         else
-            shadedEllipse(p, QRectF(a.center().x() - 8, a.top() + 2, 16, a.height() - 3.5), QColor(245, 140, 25), 0.45);
+            shadedEllipse(p, QRectF(a.center().x() - 8, a.top() + 2, 16, a.height() - 3.5),
+                          QColor(245, 140, 25), 0.45);
     }
     // A glass of orange juice (zone 9), empty on the changed half.
     {
@@ -470,7 +476,8 @@ void tableFront(Canvas &c)
             p.drawEllipse(QRectF(glass.left() + 1, glass.top() + 4.5, glass.width() - 2, 3));
         }
         p.setPen(QPen(QColor(255, 255, 255, 200), 1.2));
-        p.drawLine(QPointF(glass.left() + 2.5, glass.top() + 3), QPointF(glass.left() + 2.5, glass.bottom() - 3));
+        p.drawLine(QPointF(glass.left() + 2.5, glass.top() + 3),
+                   QPointF(glass.left() + 2.5, glass.bottom() - 3));
         p.setPen(QPen(QColor(150, 170, 185), 0.8));
         p.setBrush(Qt::NoBrush);
         p.drawRect(glass);
@@ -507,7 +514,8 @@ void tableFront(Canvas &c)
     // Vase of flowers at the right edge of the cloth.
     {
         QPointF vb(462, 330);
-        for (const QPointF &f : {QPointF(-10, -62), QPointF(0, -70), QPointF(11, -60), QPointF(-4, -52), QPointF(7, -50)}) {
+        for (const QPointF &f :
+             {QPointF(-10, -62), QPointF(0, -70), QPointF(11, -60), QPointF(-4, -52), QPointF(7, -50)}) {
             p.setPen(QPen(QColor(60, 120, 50), 1.2));
             p.drawLine(vb + QPointF(0, -28), vb + f);
             p.setPen(Qt::NoPen);
@@ -591,8 +599,8 @@ void tableFront(Canvas &c)
         p.drawEllipse(QPointF(70, board.top() + 8), 3, 3);
         p.setBrush(QColor(250, 220, 110));
         QPolygonF wedge;
-        wedge << QPointF(80, board.top() + 9) << QPointF(112, board.top() + 4) << QPointF(112, board.top() + 17)
-              << QPointF(82, board.top() + 22);
+        wedge << QPointF(80, board.top() + 9) << QPointF(112, board.top() + 4)
+              << QPointF(112, board.top() + 17) << QPointF(82, board.top() + 22);
         p.drawPolygon(wedge);
         if (!c.changed) {
             QPainterPath blade;

@@ -1,11 +1,11 @@
 // Board 3: a city street at night under the moon.
 
-#include "Scenes.h"
-
 #include "Draw.h"
+#include "Scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
+
 #include <cmath>
 
 namespace scene {
@@ -69,7 +69,8 @@ void car(QPainter &p, const QRectF &r, const QColor &paint, bool faceLeft)
     p.drawPath(body);
     p.setBrush(QColor(170, 200, 230));
     QPolygonF win;
-    win << QPointF(-w * 0.17, -h * 0.38) << QPointF(w * 0.15, -h * 0.38) << QPointF(w * 0.25, -h * 0.14) << QPointF(-w * 0.25, -h * 0.14);
+    win << QPointF(-w * 0.17, -h * 0.38) << QPointF(w * 0.15, -h * 0.38) << QPointF(w * 0.25, -h * 0.14)
+        << QPointF(-w * 0.25, -h * 0.14);
     p.drawPolygon(win);
     p.setBrush(paint);
     p.drawRect(QRectF(-w * 0.02, -h * 0.4, w * 0.04, h * 0.27));
@@ -163,7 +164,8 @@ void churchAndNeighbours(Canvas &c, Rng &rng)
             nightWindow(p, QRectF(wx - 5, 300, 10, 26), true, QColor(255, 180, 100));
         if (!c.changed) {
             QPolygonF spire;
-            spire << QPointF(cx - 6.5, z.bottom() - 0.3) << QPointF(cx + 6.5, z.bottom() - 0.3) << QPointF(cx, z.top() + 10);
+            spire << QPointF(cx - 6.5, z.bottom() - 0.3) << QPointF(cx + 6.5, z.bottom() - 0.3)
+                  << QPointF(cx, z.top() + 10);
             QLinearGradient sg(cx - 6.5, 0, cx + 6.5, 0);
             sg.setColorAt(0, QColor(80, 110, 120));
             sg.setColorAt(1, QColor(40, 60, 70));
@@ -183,7 +185,8 @@ void churchAndNeighbours(Canvas &c, Rng &rng)
         building(p, QRectF(cx - 26, z.bottom() - 4, 52, 460), QColor(110, 70, 70));
         p.setBrush(QColor(90, 55, 55));
         QPolygonF gable;
-        gable << QPointF(cx - 28, z.bottom() - 3) << QPointF(cx + 28, z.bottom() - 3) << QPointF(cx, z.top() - 14);
+        gable << QPointF(cx - 28, z.bottom() - 3) << QPointF(cx + 28, z.bottom() - 3)
+              << QPointF(cx, z.top() - 14);
         p.drawPolygon(gable);
         p.setBrush(QColor(60, 40, 40));
         p.drawEllipse(z.center(), 7.8, 7.8);
@@ -297,7 +300,8 @@ void blocksAndCafe(Canvas &c, Rng &rng)
         for (int row = 0; row < 6; ++row)
             for (int col = 0; col < 3; ++col) {
                 QRectF w(z.left() + 1.5 - 24 * 2 + col * 24 + 24, z.top() + 1.5 - 27 * 1 + row * 27, 12, 12);
-                const bool mine = std::abs(w.center().x() - z.center().x()) < 1 && std::abs(w.center().y() - z.center().y()) < 1;
+                const bool mine = std::abs(w.center().x() - z.center().x()) < 1
+                                  && std::abs(w.center().y() - z.center().y()) < 1;
                 if (w.bottom() > 440 || w.left() < 62)
                     continue;
                 if (mine) {
@@ -331,21 +335,26 @@ void blocksAndCafe(Canvas &c, Rng &rng)
             p.drawRect(QRectF(tx - 0.8, shop.bottom() - 22, 1.6, 10));
         }
         QPolygonF aw;
-        aw << QPointF(z.left() + 5, z.top() + 1) << QPointF(z.right() - 5, z.top() + 1) << QPointF(z.right() - 1, z.bottom() - 4)
-           << QPointF(z.left() + 1, z.bottom() - 4);
+        aw << QPointF(z.left() + 5, z.top() + 1) << QPointF(z.right() - 5, z.top() + 1)
+           << QPointF(z.right() - 1, z.bottom() - 4) << QPointF(z.left() + 1, z.bottom() - 4);
         QPainterPath ap;
         ap.addPolygon(aw);
         p.save();
         p.setClipPath(ap);
         const int stripes = 9;
         for (int i = 0; i < stripes; ++i) {
-            p.setBrush(i % 2 ? QColor(250, 245, 235) : (c.changed ? QColor(40, 150, 70) : QColor(200, 40, 45)));
-            p.drawRect(QRectF(z.left() + i * z.width() / stripes, z.top(), z.width() / stripes + 0.5, z.height()));
+            p.setBrush(i % 2 ? QColor(250, 245, 235)
+                             : (c.changed ? QColor(40, 150, 70) : QColor(200, 40, 45)));
+            p.drawRect(
+                QRectF(z.left() + i * z.width() / stripes, z.top(), z.width() / stripes + 0.5, z.height()));
         }
         p.restore();
         for (int i = 0; i < stripes; ++i) {
-            p.setBrush(i % 2 ? QColor(250, 245, 235) : (c.changed ? QColor(40, 150, 70) : QColor(200, 40, 45)));
-            p.drawChord(QRectF(z.left() + 1 + i * (z.width() - 2) / stripes, z.bottom() - 6.5, (z.width() - 2) / stripes, 5), 180 * 16, 180 * 16);
+            p.setBrush(i % 2 ? QColor(250, 245, 235)
+                             : (c.changed ? QColor(40, 150, 70) : QColor(200, 40, 45)));
+            p.drawChord(QRectF(z.left() + 1 + i * (z.width() - 2) / stripes, z.bottom() - 6.5,
+                               (z.width() - 2) / stripes, 5),
+                        180 * 16, 180 * 16);
         }
     }
     // Between the café and the block: a low house.
@@ -388,17 +397,19 @@ void street(Canvas &c)
                 softGlow(p, QPointF(lx, z.center().y()), 6.2, QColor(255, 230, 150, 200));
             p.setBrush(lit ? QColor(255, 240, 180) : QColor(70, 80, 95));
             QPolygonF glass;
-            glass << QPointF(lx - 4, z.top() + 3) << QPointF(lx + 4, z.top() + 3) << QPointF(lx + 2.5, z.bottom() - 2)
-                  << QPointF(lx - 2.5, z.bottom() - 2);
+            glass << QPointF(lx - 4, z.top() + 3) << QPointF(lx + 4, z.top() + 3)
+                  << QPointF(lx + 2.5, z.bottom() - 2) << QPointF(lx - 2.5, z.bottom() - 2);
             p.drawPolygon(glass);
             p.setBrush(QColor(40, 45, 50));
             QPolygonF cap;
-            cap << QPointF(lx - 5.5, z.top() + 3.5) << QPointF(lx + 5.5, z.top() + 3.5) << QPointF(lx, z.top() + 0.5);
+            cap << QPointF(lx - 5.5, z.top() + 3.5) << QPointF(lx + 5.5, z.top() + 3.5)
+                << QPointF(lx, z.top() + 0.5);
             p.drawPolygon(cap);
         }
     }
     // Cars: the small one in zone 1 is blue on the changed half.
-    car(p, c.area(1).adjusted(1.5, 1, -1.5, -1), c.changed ? QColor(40, 90, 200) : QColor(200, 35, 35), false);
+    car(p, c.area(1).adjusted(1.5, 1, -1.5, -1), c.changed ? QColor(40, 90, 200) : QColor(200, 35, 35),
+        false);
     car(p, QRectF(120, 462, 44, 22), QColor(240, 200, 40), true);
     car(p, QRectF(340, 470, 40, 20), QColor(220, 220, 225), true);
     // A bench on the near pavement (zone 0) is gone on the changed half.
@@ -434,7 +445,8 @@ void street(Canvas &c)
         p.drawEllipse(pc + QPointF(0, -15), 10, 6);
         const QColor fl = c.changed ? QColor(250, 210, 50) : QColor(220, 40, 70);
         // The flowers stay below the outline's top edge, which lies under the hot-spot's.
-        for (const QPointF &f : {QPointF(-6, -16), QPointF(0, -18), QPointF(6, -16), QPointF(-3, -12.5), QPointF(4, -12.5)}) {
+        for (const QPointF &f :
+             {QPointF(-6, -16), QPointF(0, -18), QPointF(6, -16), QPointF(-3, -12.5), QPointF(4, -12.5)}) {
             p.setBrush(fl);
             p.drawEllipse(pc + f, 2.8, 2.8);
             p.setBrush(lighter(fl, 0.5));

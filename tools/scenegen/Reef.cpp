@@ -1,13 +1,13 @@
 // Board 5: a coral reef under the sea.
 
-#include "Scenes.h"
-
 #include "Draw.h"
+#include "Scenes.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
-#include <cmath>
+
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace scene {
@@ -33,18 +33,21 @@ void jellyfish(QPainter &p, const QRectF &r, const QColor &colour)
         QPainterPath t;
         const double x = r.left() + r.width() * (0.2 + k * 0.2);
         t.moveTo(x, r.top() + r.height() * 0.42);
-        t.cubicTo(x - 3, r.top() + r.height() * 0.6, x + 3, r.top() + r.height() * 0.8, x - 1, r.bottom() - 1);
+        t.cubicTo(x - 3, r.top() + r.height() * 0.6, x + 3, r.top() + r.height() * 0.8, x - 1,
+                  r.bottom() - 1);
         p.drawPath(t);
     }
     p.setPen(Qt::NoPen);
     QPainterPath bell;
     bell.moveTo(r.left() + 1, r.top() + r.height() * 0.45);
-    bell.cubicTo(r.left() + 1, r.top() - 1, r.right() - 1, r.top() - 1, r.right() - 1, r.top() + r.height() * 0.45);
+    bell.cubicTo(r.left() + 1, r.top() - 1, r.right() - 1, r.top() - 1, r.right() - 1,
+                 r.top() + r.height() * 0.45);
     bell.quadTo(cx, r.top() + r.height() * 0.36, r.left() + 1, r.top() + r.height() * 0.45);
     QRadialGradient g(QPointF(cx - 2, r.top() + r.height() * 0.15), r.width() * 0.7);
     g.setColorAt(0, QColor(255, 255, 255, 230));
     g.setColorAt(0.5, QColor(colour.red(), colour.green(), colour.blue(), 220));
-    g.setColorAt(1, QColor(darker(colour, 0.3).red(), darker(colour, 0.3).green(), darker(colour, 0.3).blue(), 220));
+    g.setColorAt(
+        1, QColor(darker(colour, 0.3).red(), darker(colour, 0.3).green(), darker(colour, 0.3).blue(), 220));
     p.setBrush(g);
     p.drawPath(bell);
 }
@@ -86,8 +89,10 @@ void turtle(QPainter &p, const QRectF &r)
                          shell.width() * 0.32, shell.height() * 0.4));
     for (int k = 0; k < 6; ++k) {
         double a = kPi * k / 3;
-        QPointF from = shell.center() + QPointF(std::cos(a) * shell.width() * 0.16, std::sin(a) * shell.height() * 0.2);
-        QPointF to = shell.center() + QPointF(std::cos(a) * shell.width() * 0.47, std::sin(a) * shell.height() * 0.47);
+        QPointF from = shell.center()
+                       + QPointF(std::cos(a) * shell.width() * 0.16, std::sin(a) * shell.height() * 0.2);
+        QPointF to = shell.center()
+                     + QPointF(std::cos(a) * shell.width() * 0.47, std::sin(a) * shell.height() * 0.47);
         p.drawLine(from, to);
     }
     p.setPen(Qt::NoPen);
@@ -115,13 +120,15 @@ void seahorse(QPainter &p, const QRectF &r, const QColor &colour)
     p.drawPath(s);
     p.setPen(QPen(darker(colour, 0.3), 0.6));
     for (int k = 0; k < 5; ++k)
-        p.drawLine(QPointF(x + w * 0.55, y + h * (0.36 + k * 0.08)), QPointF(x + w * 0.8, y + h * (0.36 + k * 0.08)));
+        p.drawLine(QPointF(x + w * 0.55, y + h * (0.36 + k * 0.08)),
+                   QPointF(x + w * 0.8, y + h * (0.36 + k * 0.08)));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
     p.drawEllipse(QPointF(x + w * 0.6, y + h * 0.14), 1.1, 1.1);
     p.setBrush(lighter(colour, 0.5));
     QPolygonF fin;
-    fin << QPointF(x + w * 0.3, y + h * 0.45) << QPointF(x + w * 0.42, y + h * 0.4) << QPointF(x + w * 0.42, y + h * 0.58);
+    fin << QPointF(x + w * 0.3, y + h * 0.45) << QPointF(x + w * 0.42, y + h * 0.4)
+        << QPointF(x + w * 0.42, y + h * 0.58);
     p.drawPolygon(fin);
 }
 
@@ -144,7 +151,8 @@ void crab(QPainter &p, const QRectF &r)
         p.drawLine(c + QPointF(side * w * 0.18, -2), c + QPointF(side * w * 0.3, -7));
         p.setPen(Qt::NoPen);
         p.setBrush(shell);
-        p.drawPie(QRectF(c.x() + side * w * 0.34 - 5, c.y() - 15, 10, 10), side < 0 ? 30 * 16 : -150 * 16, 300 * 16);
+        p.drawPie(QRectF(c.x() + side * w * 0.34 - 5, c.y() - 15, 10, 10), side < 0 ? 30 * 16 : -150 * 16,
+                  300 * 16);
         p.setPen(QPen(darker(shell, 0.15), 1.6, Qt::SolidLine, Qt::RoundCap));
     }
     p.setPen(Qt::NoPen);
@@ -214,7 +222,8 @@ void kelp(QPainter &p, QPointF base, double h, double sway, const QColor &colour
 {
     QPainterPath k;
     k.moveTo(base);
-    k.cubicTo(base + QPointF(sway, -h * 0.33), base + QPointF(-sway, -h * 0.66), base + QPointF(sway * 0.5, -h));
+    k.cubicTo(base + QPointF(sway, -h * 0.33), base + QPointF(-sway, -h * 0.66),
+              base + QPointF(sway * 0.5, -h));
     p.setPen(QPen(colour, 4, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawPath(k);
@@ -247,7 +256,8 @@ void openWater(QPainter &p, Rng &rng)
     for (int i = 0; i < 7; ++i) {
         double x = 20 + i * 72 + rng.r(-10, 10);
         QPolygonF ray;
-        ray << QPointF(x, 0) << QPointF(x + 24, 0) << QPointF(x + 70 + rng.r(0, 30), 440) << QPointF(x + 10, 440);
+        ray << QPointF(x, 0) << QPointF(x + 24, 0) << QPointF(x + 70 + rng.r(0, 30), 440)
+            << QPointF(x + 10, 440);
         QLinearGradient g(0, 0, 0, 440);
         g.setColorAt(0, QColor(255, 255, 255, 45));
         g.setColorAt(1, QColor(255, 255, 255, 0));
@@ -327,7 +337,8 @@ void reefBed(Canvas &c, Rng &rng)
         p.drawEllipse(QPointF(rng.r(0, kWidth), rng.r(452, kHeight)), rng.r(0.8, 2), rng.r(0.6, 1.4));
     }
     // Rocks.
-    for (const QRectF &rr : {QRectF(-20, 330, 140, 130), QRectF(90, 400, 70, 60), QRectF(390, 375, 130, 90)}) {
+    for (const QRectF &rr :
+         {QRectF(-20, 330, 140, 130), QRectF(90, 400, 70, 60), QRectF(390, 375, 130, 90)}) {
         QRadialGradient g(rr.center() + QPointF(-rr.width() * 0.2, -rr.height() * 0.3), rr.width() * 0.7);
         g.setColorAt(0, QColor(120, 110, 120));
         g.setColorAt(1, QColor(55, 50, 65));
@@ -347,7 +358,8 @@ void reefBed(Canvas &c, Rng &rng)
     p.setPen(Qt::NoPen);
     for (int k = 0; k < 9; ++k) {
         double a = kPi * (1.15 + 0.7 * k / 8.0);
-        coralBranch(p, QPointF(60, 335), QPointF(60, 335) + QPointF(std::cos(a) * 40, std::sin(a) * 34), 2.2, QColor(190, 60, 120));
+        coralBranch(p, QPointF(60, 335), QPointF(60, 335) + QPointF(std::cos(a) * 40, std::sin(a) * 34), 2.2,
+                    QColor(190, 60, 120));
     }
     // The anemone on the reef (zone 13): purple, orange on the changed half.
     anemone(p, c.zone(13).adjusted(2, 2, -2, -1), c.changed ? QColor(245, 140, 40) : QColor(170, 90, 200));
@@ -420,14 +432,15 @@ void onTheSand(Canvas &c)
     // Starfish on the sand (zone 1): orange, violet on the changed half.
     {
         const QRectF z = c.zone(1);
-        starfish(p, z.center(), std::min(z.width(), z.height() * 1.25) / 2 - 1, c.changed ? QColor(140, 70, 200) : QColor(245, 120, 40));
+        starfish(p, z.center(), std::min(z.width(), z.height() * 1.25) / 2 - 1,
+                 c.changed ? QColor(140, 70, 200) : QColor(245, 120, 40));
     }
     // A flat ledge of dark rock in the near left corner, a red starfish on its
     // crown: the maker's address stands on its even face.
     {
         // Its crown, through these points, then down to the sand.
-        const QPointF crown[] = {{-4, 499}, {18, 494}, {44, 496.5}, {72, 492.5}, {102, 496}, {128, 493.5},
-                                 {152, 498}, {168, 506}, {176, 519}, {179, kHeight + 2}};
+        const QPointF crown[] = {{-4, 499},    {18, 494},  {44, 496.5}, {72, 492.5}, {102, 496},
+                                 {128, 493.5}, {152, 498}, {168, 506},  {176, 519},  {179, kHeight + 2}};
         QPainterPath ledge;
         ledge.moveTo(-4, kHeight + 2);
         ledge.lineTo(crown[0]);
@@ -477,17 +490,20 @@ void reefFish(Canvas &c, Rng &rng)
         // yellow tang near the surface (zone 3): gone on the changed half
         if (!c.changed) {
             const QRectF z = c.zone(3);
-            fish(p, z.center(), z.width() - 2, z.height() - 5, QColor(250, 220, 40), QColor(245, 200, 30), true);
+            fish(p, z.center(), z.width() - 2, z.height() - 5, QColor(250, 220, 40), QColor(245, 200, 30),
+                 true);
         }
         // angelfish (zone 4): yellow with dark bands, blue on the changed half
         {
             // It swims inside the outline, which ends left of the hot-spot's edge.
             const QRectF z = c.area(4);
-            fish(p, z.center(), z.width() - 4, z.height() - 6, c.changed ? QColor(60, 110, 220) : QColor(250, 210, 40),
+            fish(p, z.center(), z.width() - 4, z.height() - 6,
+                 c.changed ? QColor(60, 110, 220) : QColor(250, 210, 40),
                  c.changed ? QColor(30, 60, 160) : QColor(240, 180, 30), false, QColor(30, 30, 40));
         }
         // jellyfish (zone 12): pink, violet on the changed half
-        jellyfish(p, c.zone(12).adjusted(1, 1, -1, -1), c.changed ? QColor(130, 110, 240) : QColor(250, 140, 190));
+        jellyfish(p, c.zone(12).adjusted(1, 1, -1, -1),
+                  c.changed ? QColor(130, 110, 240) : QColor(250, 140, 190));
         jellyfish(p, QRectF(40, 40, 22, 32), QColor(250, 170, 210));
         // sea turtle (zone 15): gone on the changed half
         if (!c.changed)
@@ -496,9 +512,11 @@ void reefFish(Canvas &c, Rng &rng)
         {
             const QRectF z = c.zone(11);
             if (c.changed)
-                fish(p, z.center(), z.width() - 2, z.height() - 4, QColor(40, 90, 220), QColor(250, 210, 40), true, QColor(20, 30, 80));
+                fish(p, z.center(), z.width() - 2, z.height() - 4, QColor(40, 90, 220), QColor(250, 210, 40),
+                     true, QColor(20, 30, 80));
             else
-                fish(p, z.center(), z.width() - 2, z.height() - 4, QColor(245, 120, 30), QColor(240, 100, 20), true, QColor(250, 250, 250));
+                fish(p, z.center(), z.width() - 2, z.height() - 4, QColor(245, 120, 30), QColor(240, 100, 20),
+                     true, QColor(250, 250, 250));
         }
         // rising bubbles (zone 9): gone on the changed half
         if (!c.changed) {
@@ -512,18 +530,21 @@ void reefFish(Canvas &c, Rng &rng)
         // small orange fish (zone 7): gone on the changed half
         if (!c.changed) {
             const QRectF z = c.zone(7);
-            fish(p, z.center(), z.width() - 3, z.height() - 3, QColor(250, 150, 40), QColor(240, 110, 30), false);
+            fish(p, z.center(), z.width() - 3, z.height() - 3, QColor(250, 150, 40), QColor(240, 110, 30),
+                 false);
         }
         // little fish (zone 18): yellow, red on the changed half
         {
             const QRectF z = c.zone(18);
-            fish(p, z.center(), z.width() - 1, z.height() - 1, c.changed ? QColor(220, 40, 40) : QColor(250, 220, 50),
+            fish(p, z.center(), z.width() - 1, z.height() - 1,
+                 c.changed ? QColor(220, 40, 40) : QColor(250, 220, 50),
                  c.changed ? QColor(200, 30, 30) : QColor(240, 190, 30), true);
         }
         // little fish by the left edge (zone 10): blue, orange on the changed half
         {
             const QRectF z = c.zone(10);
-            fish(p, z.center(), z.width() - 3, z.height() - 2, c.changed ? QColor(245, 140, 30) : QColor(70, 120, 230),
+            fish(p, z.center(), z.width() - 3, z.height() - 2,
+                 c.changed ? QColor(245, 140, 30) : QColor(70, 120, 230),
                  c.changed ? QColor(230, 110, 20) : QColor(40, 90, 200), false);
         }
         // pufferfish (zone 6): gone on the changed half
@@ -537,12 +558,14 @@ void reefFish(Canvas &c, Rng &rng)
             p.setPen(QPen(QColor(120, 100, 50), 0.8));
             for (int k = 0; k < 14; ++k) {
                 double a = kPi * 2 * k / 14;
-                p.drawLine(pc + QPointF(std::cos(a) * 8, std::sin(a) * 7), pc + QPointF(std::cos(a) * 10.5, std::sin(a) * 9.5));
+                p.drawLine(pc + QPointF(std::cos(a) * 8, std::sin(a) * 7),
+                           pc + QPointF(std::cos(a) * 10.5, std::sin(a) * 9.5));
             }
             p.setPen(Qt::NoPen);
             shadedEllipse(p, QRectF(pc.x() - 8.5, pc.y() - 7.5, 17, 15), QColor(225, 200, 110), 0.45);
             p.setBrush(QColor(110, 90, 50, 150));
-            for (const QPointF &d : {QPointF(-3, -3), QPointF(1, -4), QPointF(-4, 1), QPointF(0, 0), QPointF(3, -1)})
+            for (const QPointF &d :
+                 {QPointF(-3, -3), QPointF(1, -4), QPointF(-4, 1), QPointF(0, 0), QPointF(3, -1)})
                 p.drawEllipse(pc + d, 1, 1);
             p.setBrush(Qt::white);
             p.drawEllipse(pc + QPointF(4.5, -2), 2.2, 2.2);
@@ -554,12 +577,15 @@ void reefFish(Canvas &c, Rng &rng)
             fish(p, QPointF(22 + (i % 3) * 17 + (i / 3) * 5, 158 + (i / 3) * 13 + (i % 2) * 3), 12, 6,
                  QColor(250, 215, 60), QColor(240, 180, 30), false);
         fish(p, QPointF(112, 298), 24, 11, QColor(180, 90, 200), QColor(250, 200, 60), true);
-        fish(p, QPointF(410, 335), 20, 9, QColor(250, 110, 60), QColor(240, 80, 40), false, QColor(250, 245, 240));
+        fish(p, QPointF(410, 335), 20, 9, QColor(250, 110, 60), QColor(240, 80, 40), false,
+             QColor(250, 245, 240));
         // fish that stay the same
-        fish(p, QPointF(80, 230), 30, 14, QColor(230, 90, 120), QColor(200, 60, 100), false, QColor(250, 230, 240));
+        fish(p, QPointF(80, 230), 30, 14, QColor(230, 90, 120), QColor(200, 60, 100), false,
+             QColor(250, 230, 240));
         fish(p, QPointF(420, 280), 34, 16, QColor(60, 200, 190), QColor(40, 160, 170), true);
         fish(p, QPointF(230, 120), 22, 10, QColor(250, 200, 60), QColor(240, 170, 30), false);
-        fish(p, QPointF(120, 80), 26, 12, QColor(100, 150, 240), QColor(70, 120, 220), true, QColor(250, 230, 60));
+        fish(p, QPointF(120, 80), 26, 12, QColor(100, 150, 240), QColor(70, 120, 220), true,
+             QColor(250, 230, 60));
         for (int i = 0; i < 12; ++i)
             bubble(p, QPointF(rng.r(20, 480), rng.r(20, 420)), rng.r(1, 2.5));
     }

@@ -1,6 +1,7 @@
 #include "Scenes.h"
 
 #include "Draw.h"
+
 #include "core/shell/Twips.h"
 
 namespace scene {
@@ -17,7 +18,8 @@ QRectF Canvas::area(int number) const
 {
     for (const auto &z : board.zones)
         if (z.number == number)
-            return QRectF(twips::toPixels(z.hotSpot).intersected(twips::toPixels(z.outline))
+            return QRectF(twips::toPixels(z.hotSpot)
+                              .intersected(twips::toPixels(z.outline))
                               .translated(-boards::kChangedHalfStart, 0));
     return QRectF();
 }

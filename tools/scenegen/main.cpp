@@ -8,6 +8,7 @@
 // (yellow) drawn over it, for checking by eye.
 
 #include "Scenes.h"
+
 #include "core/boards/BoardTable.h"
 #include "core/shell/Twips.h"
 
@@ -17,6 +18,7 @@
 #include <QImageWriter>
 #include <QPainter>
 #include <QTextStream>
+
 #include <cstdio>
 
 namespace {
@@ -35,16 +37,14 @@ QImage render(const boards::BoardTable &b, bool changed)
 
 QRect onScene(const QRect &twipsRect)
 {
-    return twips::toPixels(twipsRect).translated(-boards::kChangedHalfStart, 0)
+    return twips::toPixels(twipsRect)
+        .translated(-boards::kChangedHalfStart, 0)
         .intersected(QRect(0, 0, scene::kWidth, scene::kHeight));
 }
 
 // Where a zone's change may show: under its hot-spot, so a click anywhere on
 // it is a find, and inside its outline, so the outline frames all of it.
-QRect changeArea(const boards::Zone &z)
-{
-    return onScene(z.hotSpot).intersected(onScene(z.outline));
-}
+QRect changeArea(const boards::Zone &z) { return onScene(z.hotSpot).intersected(onScene(z.outline)); }
 
 int colourDistance(QRgb u, QRgb v)
 {
@@ -99,7 +99,8 @@ QImage compose(const boards::BoardTable &b, QTextStream &log, int *cutOff)
                 ++outside;
                 where |= QRect(x, y, 1, 1);
                 if (qEnvironmentVariableIsSet("SCENEGEN_DEBUG"))
-                    log << "    cut " << x << "," << y << " by " << colourDistance(base.pixel(x, y), alt.pixel(x, y)) << "\n";
+                    log << "    cut " << x << "," << y << " by "
+                        << colourDistance(base.pixel(x, y), alt.pixel(x, y)) << "\n";
             }
         }
     *cutOff = outside;

@@ -50,10 +50,7 @@ BoardRound::BoardRound(boards::Mode mode, int number, QObject *parent)
 
 BoardRound::~BoardRound() = default;
 
-bool BoardRound::isLastBoard() const
-{
-    return m_number >= boards::kLastBoard;
-}
+bool BoardRound::isLastBoard() const { return m_number >= boards::kLastBoard; }
 
 void BoardRound::setSecondsLeft(int seconds)
 {
@@ -69,10 +66,7 @@ void BoardRound::setShownTime(const QString &text)
 
 // ---------------------------------------------------------------- clicks
 
-QRect BoardRound::pictureArea()
-{
-    return QRect(0, 0, boards::kPictureWidth, boards::kPictureHeight);
-}
+QRect BoardRound::pictureArea() { return QRect(0, 0, boards::kPictureWidth, boards::kPictureHeight); }
 
 int BoardRound::targetAt(QPoint p) const
 {

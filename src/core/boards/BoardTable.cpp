@@ -20,8 +20,8 @@ constexpr ZoneStart DV = ZoneStart::DisabledVisible;
 
 // One row of a zone table, in twips. Outline 1 of every board has the solid
 // border; all others draw their line inside the rectangle.
-Zone zone(int n, int hx, int hy, int hw, int hh, int ox, int oy, int ow, int oh,
-          quint32 colour, ZoneStart start, bool click = true)
+Zone zone(int n, int hx, int hy, int hw, int hh, int ox, int oy, int ow, int oh, quint32 colour,
+          ZoneStart start, bool click = true)
 {
     Zone z;
     z.number = n;
@@ -190,10 +190,7 @@ bool Zone::inPlay() const
     return inFrontOfImage1 || !hotSpot.intersects(image1Area);
 }
 
-QString BoardTable::pictureResource() const
-{
-    return QString::fromLatin1(assets::BoardFormat).arg(number);
-}
+QString BoardTable::pictureResource() const { return QString::fromLatin1(assets::BoardFormat).arg(number); }
 
 const BoardTable &table(Mode mode, int number)
 {

@@ -5,6 +5,7 @@
 
 #include <QRect>
 #include <QString>
+
 #include <vector>
 
 namespace boards {
@@ -14,16 +15,16 @@ enum class OutlineForm { Rectangle, Oval };
 enum class OutlineBorder { InsideSolid, Solid };
 
 struct Zone {
-    int number;              // N of imgN / okN (Img0 for zone 0)
-    QRect hotSpot;           // twips, in picMain's picture coordinates
-    QRect outline;           // twips
-    quint32 colour;          // stored &H00BBGGRR& (or &H80000005& window colour)
+    int number;     // N of imgN / okN (Img0 for zone 0)
+    QRect hotSpot;  // twips, in picMain's picture coordinates
+    QRect outline;  // twips
+    quint32 colour; // stored &H00BBGGRR& (or &H80000005& window colour)
     OutlineForm form;
     OutlineBorder border;
     ZoneStart start;
-    bool clickAction;        // has a Click action (the find)
-    bool outsidePicture;     // stands outside picMain (never reachable)
-    bool inFrontOfImage1;    // stored before Image1 (board 5 layering)
+    bool clickAction;     // has a Click action (the find)
+    bool outsidePicture;  // stands outside picMain (never reachable)
+    bool inFrontOfImage1; // stored before Image1 (board 5 layering)
 
     // Enabled and visible at start, on the picture, with a Click action, and
     // not hidden behind Image1.
@@ -36,10 +37,10 @@ enum class Mode { Level, Speed };
 constexpr int kLastBoard = 5;
 
 struct BoardTable {
-    int number;               // 1..5
-    int count;                // lblBaghi at start
-    QRect image1;             // twips: Image1 over the unchanged half
-    std::vector<Zone> zones;  // in stored order
+    int number;                      // 1..5
+    int count;                       // lblBaghi at start
+    QRect image1;                    // twips: Image1 over the unchanged half
+    std::vector<Zone> zones;         // in stored order
     QString pictureResource() const; // assets::BoardFormat with N
 };
 

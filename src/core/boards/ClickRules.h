@@ -10,15 +10,16 @@
 
 #include <QPoint>
 #include <QRect>
+
 #include <vector>
 
 namespace clickrules {
 
 struct Control {
-    QRect rect;               // in the container's coordinates
+    QRect rect; // in the container's coordinates
     bool visible = true;
     bool enabled = true;
-    bool takesClicks = true;  // false for outline shapes
+    bool takesClicks = true; // false for outline shapes
 };
 
 constexpr int kContainer = -1;

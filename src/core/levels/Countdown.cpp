@@ -5,10 +5,7 @@
 
 namespace {
 
-QString signedPart(int n)
-{
-    return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n);
-}
+QString signedPart(int n) { return n < 0 ? QString::number(n) : QStringLiteral(" ") + QString::number(n); }
 
 } // namespace
 

@@ -7,10 +7,7 @@ LevelRound::LevelRound(int number, Progress progress, QObject *parent)
 {
 }
 
-void LevelRound::showCountdown()
-{
-    setShownTime(CountdownText(secondsLeft()));
-}
+void LevelRound::showCountdown() { setShownTime(CountdownText(secondsLeft())); }
 
 void LevelRound::loadCountdown()
 {
@@ -46,4 +43,3 @@ void LevelRound::onClose()
         return; // timed out: the reset stays as written
     m_progress.write(secondsLeft(), m_progress.levelReachedText());
 }
-

@@ -4,18 +4,18 @@
 // the platform's sound players' own.
 
 namespace assets {
-constexpr const char *MenuArtwork = ":/menu/menu.jpg";          // 850 x 300
-constexpr const char *AboutStrip = ":/menu/about.png";          // 320 x 50
-constexpr const char *LockFormat = ":/menu/lock%1.jpg";         // 2..5, 150 x 159
+constexpr const char *MenuArtwork = ":/menu/menu.jpg";            // 850 x 300
+constexpr const char *AboutStrip = ":/menu/about.png";            // 320 x 50
+constexpr const char *LockFormat = ":/menu/lock%1.jpg";           // 2..5, 150 x 159
 constexpr const char *BackgroundTile = ":/shared/background.png"; // 36 x 36 tile of PicBG
 constexpr int BackgroundSize = 2000; // PicBG is 2000 x 2000; windows lay the tile over all the screen
-constexpr const char *Toolbar = ":/shared/toolbar.png";         // 3840 x 82: the widest screen
-constexpr const char *MsgOK = ":/shared/msg_ok.png";            // 320 x 190
-constexpr const char *MsgFinish = ":/shared/msg_finish.png";    // 320 x 190
-constexpr const char *MsgTimeUp = ":/shared/msg_timeup.png";    // 320 x 190
-constexpr const char *BoardFormat = ":/boards/level%1.jpg";     // 1..5, 1001 x 530
-constexpr const char *SpeedStart = ":/speed/start.png";         // 480 x 300
-constexpr const char *NamePanel = ":/speed/user.png";           // 464 x 56
+constexpr const char *Toolbar = ":/shared/toolbar.png";          // 3840 x 82: the widest screen
+constexpr const char *MsgOK = ":/shared/msg_ok.png";             // 320 x 190
+constexpr const char *MsgFinish = ":/shared/msg_finish.png";     // 320 x 190
+constexpr const char *MsgTimeUp = ":/shared/msg_timeup.png";     // 320 x 190
+constexpr const char *BoardFormat = ":/boards/level%1.jpg";      // 1..5, 1001 x 530
+constexpr const char *SpeedStart = ":/speed/start.png";          // 480 x 300
+constexpr const char *NamePanel = ":/speed/user.png";            // 464 x 56
 constexpr const char *SettingArtwork = ":/settings/setting.png"; // 400 x 400
 constexpr const char *Icon = ":/icons/morvane.png";
 } // namespace assets

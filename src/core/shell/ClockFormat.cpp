@@ -41,8 +41,8 @@ QString withoutTimeZone(const QString &format)
         while (j < n && format.at(j) == QLatin1Char('t'))
             ++j;
         // "(t)" and "[t]" go with their brackets.
-        if (!out.isEmpty() && (out.back() == QLatin1Char('(') || out.back() == QLatin1Char('['))
-            && j < n && (format.at(j) == QLatin1Char(')') || format.at(j) == QLatin1Char(']'))) {
+        if (!out.isEmpty() && (out.back() == QLatin1Char('(') || out.back() == QLatin1Char('[')) && j < n
+            && (format.at(j) == QLatin1Char(')') || format.at(j) == QLatin1Char(']'))) {
             out.chop(1);
             ++j;
         }

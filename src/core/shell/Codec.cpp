@@ -57,10 +57,7 @@ int codeOf(char16_t ch)
     return it == rev.constEnd() ? '?' : int(*it);
 }
 
-QChar charOf(int code)
-{
-    return code < 0x80 ? QChar(char16_t(code)) : QChar(kHighHalf[code - 0x80]);
-}
+QChar charOf(int code) { return code < 0x80 ? QChar(char16_t(code)) : QChar(kHighHalf[code - 0x80]); }
 
 // The fits the system's own conversion gives to characters the page lacks
 // (its best-fit table for this page, with the fallbacks ICU carries for it):
@@ -279,15 +276,9 @@ QString DecryptString(const QString &text, bool flag)
     return result;
 }
 
-QString EncodeField(const QString &value)
-{
-    return EncryptString(EncryptString(value, true), true);
-}
+QString EncodeField(const QString &value) { return EncryptString(EncryptString(value, true), true); }
 
-QString DecodeField(const QString &stored)
-{
-    return DecryptString(DecryptString(stored, true), true);
-}
+QString DecodeField(const QString &stored) { return DecryptString(DecryptString(stored, true), true); }
 
 QString GetTagValue(int start, const QString &text, const QString &openTag, const QString &closeTag)
 {
@@ -337,8 +328,7 @@ double codec::leadingNumber(const QString &text)
     const qsizetype wholeDigits = (point < 0 ? number.size() : point) - first;
     if (wholeDigits <= 1)
         return 0.0; // too small to hold
-    return number.startsWith('-') ? -std::numeric_limits<double>::max()
-                                  : std::numeric_limits<double>::max();
+    return number.startsWith('-') ? -std::numeric_limits<double>::max() : std::numeric_limits<double>::max();
 }
 
 int codec::leadingInt(const QString &text)

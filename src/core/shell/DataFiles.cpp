@@ -25,7 +25,7 @@ QByteArray fieldLine(const QString &tag, const QString &value)
 {
     return codec::toCodePage(QLatin1Char('<') + tag + QLatin1Char('>') + EncodeField(value)
                              + QStringLiteral("</") + tag + QLatin1Char('>'))
-        + kLineEnd;
+           + kLineEnd;
 }
 
 // A modification time as whole seconds since the epoch, rounded down.
@@ -38,10 +38,7 @@ qint64 wholeSeconds(const QDateTime &t)
 // Local wall-clock time of an instant, with the offset in force at that
 // instant, so a change of daylight saving time between a write and the next
 // check does not change the stamp as read.
-QDateTime localAt(qint64 secs)
-{
-    return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
-}
+QDateTime localAt(qint64 secs) { return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime); }
 
 // Whether a regular file stands at the path with this modification time at
 // whole seconds.
@@ -82,10 +79,7 @@ QSet<QString> &setAsideFiles()
     return files;
 }
 
-QString fileKey(const QString &path)
-{
-    return QFileInfo(path).absoluteFilePath();
-}
+QString fileKey(const QString &path) { return QFileInfo(path).absoluteFilePath(); }
 
 // Where no file can be made beside the old one, the old one is rewritten in
 // place, and never left shorter or other than its old or its new content: the
@@ -169,10 +163,7 @@ bool zoneShiftApart(double a, double b)
 
 } // namespace
 
-QString FileBanner()
-{
-    return QStringLiteral("[Morvane Quillet - ") + game::webHost() + QLatin1Char(']');
-}
+QString FileBanner() { return QStringLiteral("[Morvane Quillet - ") + game::webHost() + QLatin1Char(']'); }
 
 QString progressFilePath(const QString &folder, const QString &version)
 {
@@ -208,10 +199,7 @@ DataFileContent readDataFile(const QString &path)
     return content;
 }
 
-QString readWholeFile(const QString &path)
-{
-    return readDataFile(path).text;
-}
+QString readWholeFile(const QString &path) { return readDataFile(path).text; }
 
 QString fieldValue(const QString &text, const QString &tag)
 {
@@ -232,10 +220,7 @@ QString FileStamp(const QDateTime &modified, const QString &decimalPoint)
     return text;
 }
 
-QString FileStamp(const QDateTime &modified)
-{
-    return FileStamp(modified, userDecimalPoint());
-}
+QString FileStamp(const QDateTime &modified) { return FileStamp(modified, userDecimalPoint()); }
 
 QString userDecimalPoint()
 {
@@ -261,8 +246,8 @@ bool stampMatches(const QString &stored, const QString &actual)
     return s.otherSeparator && s.wholeDays == std::trunc(a.value);
 }
 
-bool writeDataFile(const QString &path, const QString &tag3, const QString &value3,
-                   const QString &tag4, const QString &value4)
+bool writeDataFile(const QString &path, const QString &tag3, const QString &value3, const QString &tag4,
+                   const QString &value4)
 {
     // The new content goes to a temporary file beside the old one and
     // replaces it in one rename: a save cut short leaves the previous file
@@ -278,8 +263,8 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
     const auto contentStamped = [&](const QDateTime &stampTime) {
         const QLocale locale = QLocale::system();
         const QDateTime now = QDateTime::currentDateTime();
-        const QString lockText = locale.toString(now.date(), QLocale::ShortFormat)
-            + QLatin1Char(' ') + locale.toString(now.time(), QLocale::LongFormat);
+        const QString lockText = locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+                                 + locale.toString(now.time(), QLocale::LongFormat);
         QByteArray content = codec::toCodePage(FileBanner()) + kLineEnd;
         content += fieldLine(QStringLiteral("d"), FileStamp(stampTime));
         content += fieldLine(tag3, value3);
@@ -321,10 +306,7 @@ bool writeDataFile(const QString &path, const QString &tag3, const QString &valu
     return stampedTimeIs(path, stampSecs);
 }
 
-void setAside(const QString &path)
-{
-    setAsideFiles().insert(fileKey(path));
-}
+void setAside(const QString &path) { setAsideFiles().insert(fileKey(path)); }
 
 } // namespace datafiles
 
@@ -332,10 +314,7 @@ bool DataFileStore::exists() const { return QFile::exists(m_path); }
 bool DataFileStore::checkStamp() const { return CheckFileStamp(m_path); }
 QString DataFileStore::text() const { return datafiles::readWholeFile(m_path); }
 
-QString DataFileStore::field(const QString &tag) const
-{
-    return datafiles::fieldValue(text(), tag);
-}
+QString DataFileStore::field(const QString &tag) const { return datafiles::fieldValue(text(), tag); }
 
 bool DataFileStore::writeFields(const QString &tag3, const QString &value3, const QString &tag4,
                                 const QString &value4) const

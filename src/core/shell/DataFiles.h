@@ -27,7 +27,7 @@ constexpr qint64 kMaxDataFileBytes = 1024 * 1024;
 // socket, a file that cannot be opened and an oversized one read alike.
 struct DataFileContent {
     bool readable = false;
-    QString text;          // the whole file in the code page
+    QString text;            // the whole file in the code page
     qint64 modifiedSecs = 0; // whole seconds since the epoch, rounded down
 };
 DataFileContent readDataFile(const QString &path);
@@ -75,8 +75,8 @@ bool stampMatches(const QString &stored, const QString &actual);
 // on a regular file or where nothing stands (after any symbolic links):
 // never on a folder, pipe, device or socket. Returns false when nothing
 // could be written.
-bool writeDataFile(const QString &path, const QString &tag3, const QString &value3,
-                   const QString &tag4, const QString &value4);
+bool writeDataFile(const QString &path, const QString &tag3, const QString &value3, const QString &tag4,
+                   const QString &value4);
 
 // From now on the file reads like one that cannot be read, until a save of
 // this run rewrites it (CheckFileStamp, for a file it cannot delete).

@@ -4,7 +4,6 @@
 #include "core/shell/DataFiles.h"
 #include "core/shell/GameConstants.h"
 
-
 namespace {
 
 const QString kBackgroundKey = QStringLiteral("BG");
@@ -19,10 +18,7 @@ const QString kLevelReachedTag = QStringLiteral("l");
 
 GameSettings::GameSettings(platform::SettingsStore *store) : m_store(store) {}
 
-QString GameSettings::value(const QString &key) const
-{
-    return m_store ? m_store->value(key) : QString();
-}
+QString GameSettings::value(const QString &key) const { return m_store ? m_store->value(key) : QString(); }
 
 bool GameSettings::setValue(const QString &key, const QString &value)
 {

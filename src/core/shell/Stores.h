@@ -16,11 +16,11 @@ public:
     // Whether there is a store at all: a missing one neither asks nor keeps.
     bool available() const { return m_store != nullptr; }
 
-    QString backgroundPath() const;            // the player's own background picture
+    QString backgroundPath() const; // the player's own background picture
     bool setBackgroundPath(const QString &path);
-    QString userName() const;                  // the name sent with a record
+    QString userName() const; // the name sent with a record
     bool setUserName(const QString &name);
-    bool linkPageSeen() const;                 // the link page was opened once
+    bool linkPageSeen() const; // the link page was opened once
     bool setLinkPageSeen();
 
 private:

@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+
 #include <algorithm>
 #include <cmath>
 
@@ -41,15 +42,9 @@ inline double fitScale(QSize available, QSize needed = QSize(kLayoutWidth, kLayo
 }
 
 // Nearest pixel at a given factor, halves away from zero.
-inline int pixelsAt(int t, double factor)
-{
-    return int(std::lround(double(t) * factor / kPerPixel));
-}
+inline int pixelsAt(int t, double factor) { return int(std::lround(double(t) * factor / kPerPixel)); }
 // Twips of a length in pixels at a given factor.
-inline int twipsAt(int px, double factor)
-{
-    return int(std::lround(double(px) * kPerPixel / factor));
-}
+inline int twipsAt(int px, double factor) { return int(std::lround(double(px) * kPerPixel / factor)); }
 
 // Pixels at the factor 1: the picture's own pixels and the layout tables'
 // natural sizes.

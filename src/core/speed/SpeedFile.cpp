@@ -4,7 +4,6 @@
 #include "core/shell/DataFiles.h"
 #include "core/speed/ShownTime.h"
 
-
 namespace {
 
 const QString kLastTag = QStringLiteral("t");
@@ -17,10 +16,7 @@ BestTimes::BestTimes(const QString &folder, const QString &version)
 {
 }
 
-bool BestTimes::ensureExists()
-{
-    return exists() || write(QStringLiteral("100"), QStringLiteral("0"));
-}
+bool BestTimes::ensureExists() { return exists() || write(QStringLiteral("100"), QStringLiteral("0")); }
 
 BestTimes::Times BestTimes::read() const
 {
@@ -47,10 +43,7 @@ bool speedTimeLabel(const QString &decoded, QString *label)
     return true;
 }
 
-QString undeterminedText()
-{
-    return QStringLiteral("نامشخص");
-}
+QString undeterminedText() { return QStringLiteral("نامشخص"); }
 
 QString undeterminedIfEmptyTime(const QString &label)
 {

@@ -1,18 +1,18 @@
 #include "windows/boards/Board.h"
 
-#include "platform/Platform.h"
-#include "ui/PictureBox.h"
-#include "ui/OutlineShape.h"
-#include "ui/GameLabel.h"
-#include "ui/VbColour.h"
-#include "ui/Fonts.h"
-#include "ui/GameContext.h"
 #include "core/levels/LevelRound.h"
 #include "core/shell/GameConstants.h"
-#include "core/speed/SpeedRound.h"
 #include "core/shell/Twips.h"
+#include "core/speed/SpeedRound.h"
+#include "platform/Platform.h"
 #include "platform/Screen.h"
+#include "ui/Fonts.h"
 #include "ui/FrmERR.h"
+#include "ui/GameContext.h"
+#include "ui/GameLabel.h"
+#include "ui/OutlineShape.h"
+#include "ui/PictureBox.h"
+#include "ui/VbColour.h"
 
 #include <QCloseEvent>
 #include <QFont>
@@ -57,10 +57,10 @@ Board::Board(GameContext &context, boards::Mode mode, int number, QWidget *owner
     : PictureWindow(owner, design.windowBack), m_context(context), m_mode(mode), m_number(number),
       m_data(boards::table(mode, number))
 {
-    setObjectName(QStringLiteral("%1%2")
-                      .arg(mode == boards::Mode::Level ? QStringLiteral("FrmLevel")
-                                                       : QStringLiteral("FrmSpeed"))
-                      .arg(number));
+    setObjectName(
+        QStringLiteral("%1%2")
+            .arg(mode == boards::Mode::Level ? QStringLiteral("FrmLevel") : QStringLiteral("FrmSpeed"))
+            .arg(number));
     // Every board is drawn at the boards' factor, the largest layout's.
     followScreen(context.screen());
     setGameLayout(Layout::forBoards(screen().availablePixels()));
@@ -94,9 +94,8 @@ void Board::buildControls(const Design &design)
     m_picMain->setBackColour(design.picMainBack);
     m_picMain->setTwipsRect(QRect(0, 0, 15045, 7980));
     // Every click on the picture is the round's to decide.
-    m_picMain->setPointClickHandler([this](QPoint pressed, QPoint released) {
-        m_round->click(pictureAt(pressed), pictureAt(released));
-    });
+    m_picMain->setPointClickHandler(
+        [this](QPoint pressed, QPoint released) { m_round->click(pictureAt(pressed), pictureAt(released)); });
     buildPictureControls();
 
     // The toolbar, in front of the picture where the two meet on a low screen.
@@ -113,12 +112,10 @@ void Board::buildControls(const Design &design)
                                          QRect(0, 90, 2100, 495), kWhite, valueFont,
                                          Qt::AlignRight | Qt::AlignTop);
     m_lblCaptinTime = m_picToolbar->addLabel(QStringLiteral("lblCaptinTime"), design.timeCaption,
-                                             QRect(0, 240, 1335, 255), kWhite, captionFont,
-                                             kTopLeft);
+                                             QRect(0, 240, 1335, 255), kWhite, captionFont, kTopLeft);
     m_lblCaptionPoints = m_picToolbar->addLabel(QStringLiteral("lblCaptionPoints"),
-                                                QStringLiteral(":نقاط باقىمانده"),
-                                                QRect(0, 720, 1335, 255), kLightGreen,
-                                                captionFont, kTopLeft);
+                                                QStringLiteral(":نقاط باقىمانده"), QRect(0, 720, 1335, 255),
+                                                kLightGreen, captionFont, kTopLeft);
     m_lblBaghi = m_picToolbar->addLabel(QStringLiteral("lblBaghi"), QString::number(m_data.count),
                                         QRect(0, 600, 2100, 495), kLightGreen, valueFont,
                                         Qt::AlignRight | Qt::AlignTop);
@@ -140,8 +137,7 @@ void Board::buildControls(const Design &design)
                                         [this] { onMessageNext(); });
     }
 
-    m_imagBack = m_picMsg->addButton(QStringLiteral("ImagBack"),
-                                     QRect(last ? 2760 : 1170, 2130, 1575, 495),
+    m_imagBack = m_picMsg->addButton(QStringLiteral("ImagBack"), QRect(last ? 2760 : 1170, 2130, 1575, 495),
                                      [this] { onMessageBack(); });
 
     m_picToolbar->raise();
@@ -163,8 +159,7 @@ void Board::buildPictureControls()
             continue; // stands off the picture and can never be found
         auto *ok = new OutlineShape(
             nullptr, gameLayout(), z.outline.translated(o), vbColour(z.colour),
-            z.form == boards::OutlineForm::Oval ? OutlineShape::Form::Oval
-                                                : OutlineShape::Form::Rectangle,
+            z.form == boards::OutlineForm::Oval ? OutlineShape::Form::Oval : OutlineShape::Form::Rectangle,
             z.border == boards::OutlineBorder::Solid ? OutlineShape::Border::Solid
                                                      : OutlineShape::Border::InsideSolid);
         ok->setObjectName(QStringLiteral("ok") + QString::number(z.number));
@@ -177,29 +172,24 @@ void Board::buildPictureControls()
     // The labels on the picture only show; the round knows where they lie.
     auto addLabel = [this](const QString &name, const QString &text, const QRect &twipsRect,
                            const QColor &colour, const QFont &font) {
-        GameLabel *label = m_picMain->addLabel(name, text, twipsRect, colour, font, kTopLeft,
-                                               false);
+        GameLabel *label = m_picMain->addLabel(name, text, twipsRect, colour, font, kTopLeft, false);
         label->setSizing(GameLabel::Sizing::ToText);
     };
-    addLabel(QStringLiteral("lblCopyRight"), address, boards::kCopyRightPlace,
-             copyRightColour(m_number), gameFont(8.25));
-    addLabel(QStringLiteral("Label1"), QStringLiteral("O R G I N A L"), boards::kLabel1Place,
-             kWhite, gameFont(9.75, true));
+    addLabel(QStringLiteral("lblCopyRight"), address, boards::kCopyRightPlace, copyRightColour(m_number),
+             gameFont(8.25));
+    addLabel(QStringLiteral("Label1"), QStringLiteral("O R G I N A L"), boards::kLabel1Place, kWhite,
+             gameFont(9.75, true));
     addLabel(QStringLiteral("Label2"), address, boards::kLabel2Place, kLightGrey, gameFont(6.75));
 
     // The seconds left, never seen: it shows what the round holds.
-    m_lblTimer = m_picMain->addLabel(QStringLiteral("lblTimer"), QString(),
-                                     QRect(0, 0, 1000, 255), QColor(0, 0, 0),
-                                     gameFont(8.25), kTopLeft, false);
+    m_lblTimer = m_picMain->addLabel(QStringLiteral("lblTimer"), QString(), QRect(0, 0, 1000, 255),
+                                     QColor(0, 0, 0), gameFont(8.25), kTopLeft, false);
     m_lblTimer->hide();
 }
 
 // ------------------------------------------------------------------ Load
 
-void Board::takeToolbarPicture()
-{
-    m_picToolbar->setPicture(m_context.toolbar());
-}
+void Board::takeToolbarPicture() { m_picToolbar->setPicture(m_context.toolbar()); }
 
 void Board::centreBoxes()
 {
@@ -225,10 +215,7 @@ void Board::placeToolbarLabels()
 
 // ------------------------------------------------------- showing the round
 
-void Board::takeBoardPicture()
-{
-    m_picMain->setPicture(QPixmap(m_data.pictureResource()));
-}
+void Board::takeBoardPicture() { m_picMain->setPicture(QPixmap(m_data.pictureResource())); }
 
 void Board::showRound()
 {
@@ -258,7 +245,7 @@ void Board::showPhase(BoardRound::Phase phase)
         return;
     }
     const bool timeUp = phase == Phase::TimeUp;
-    m_picMsg->setPicture(timeUp                      ? m_context.msgTimeUp()
+    m_picMsg->setPicture(timeUp                     ? m_context.msgTimeUp()
                          : phase == Phase::Finished ? m_context.msgFinish()
                                                     : m_context.msgOK());
     // The time-up picture draws one button, at the right: the back button
@@ -267,16 +254,12 @@ void Board::showPhase(BoardRound::Phase phase)
     if (m_imgNext)
         m_imgNext->setEnabled(!timeUp);
     if (timeUp)
-        m_imagBack->setTwipsPos(
-            QPoint(boardlayout::kImagBackTimeUpLeft, m_imagBack->twipsRect().y()));
+        m_imagBack->setTwipsPos(QPoint(boardlayout::kImagBackTimeUpLeft, m_imagBack->twipsRect().y()));
     m_picMsg->show();
     m_picMsg->raise();
 }
 
-void Board::onMessageClose()
-{
-    m_round->hideMessage();
-}
+void Board::onMessageClose() { m_round->hideMessage(); }
 
 // ---------------------------------------------------------------- clicks
 

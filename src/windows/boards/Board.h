@@ -12,8 +12,8 @@
 // lblBaghi. Whether the picture takes clicks and what the message box shows
 // follow from the round's phase alone.
 
-#include "core/boards/BoardTable.h"
 #include "core/boards/BoardRound.h"
+#include "core/boards/BoardTable.h"
 #include "ui/PictureWindow.h"
 
 #include <QColor>
@@ -32,10 +32,10 @@ class Board : public PictureWindow {
 public:
     // What the two modes set differently in the design.
     struct Design {
-        QColor windowBack;        // seen wherever the background does not reach
-        QColor picMainBack;       // hidden under the picture
-        QString timeCaption;      // lblCaptinTime
-        QString timerDesignText;  // lblTimer before anything sets it
+        QColor windowBack;       // seen wherever the background does not reach
+        QColor picMainBack;      // hidden under the picture
+        QString timeCaption;     // lblCaptinTime
+        QString timerDesignText; // lblTimer before anything sets it
     };
 
     Board(GameContext &context, boards::Mode mode, int number, QWidget *owner, const Design &design);

@@ -1,7 +1,7 @@
 #include "windows/levels/LevelBoard.h"
 
-#include "ui/VbColour.h"
 #include "ui/GameContext.h"
+#include "ui/VbColour.h"
 
 #include <QWidget>
 

@@ -30,9 +30,8 @@ int closeOpenBoards()
             open.push_back(board);
     // The chain unwinds from its top, as the boards would close one after
     // another on their own.
-    std::stable_sort(open.begin(), open.end(), [](const Board *a, const Board *b) {
-        return ownerDepth(a) > ownerDepth(b);
-    });
+    std::stable_sort(open.begin(), open.end(),
+                     [](const Board *a, const Board *b) { return ownerDepth(a) > ownerDepth(b); });
     for (Board *board : open)
         board->close(); // the back arrow's close: the round's close handler runs once
     return int(open.size());

@@ -1,21 +1,21 @@
 #include "windows/shell/FrmMain.h"
 
-#include "windows/levels/LevelBoard.h"
-#include "platform/Platform.h"
 #include "core/boards/BoardTable.h"
-#include "platform/RegularFile.h"
 #include "core/shell/Assets.h"
 #include "core/shell/ClockFormat.h"
-#include "ui/PictureBox.h"
-#include "ui/GameLabel.h"
-#include "ui/VbColour.h"
 #include "core/shell/DataFiles.h"
-#include "core/shell/Stores.h"
-#include "windows/shell/FrmSetting.h"
 #include "core/shell/GameConstants.h"
-#include "ui/GameContext.h"
+#include "core/shell/Stores.h"
 #include "core/shell/Twips.h"
+#include "platform/Platform.h"
+#include "platform/RegularFile.h"
 #include "platform/Screen.h"
+#include "ui/GameContext.h"
+#include "ui/GameLabel.h"
+#include "ui/PictureBox.h"
+#include "ui/VbColour.h"
+#include "windows/levels/LevelBoard.h"
+#include "windows/shell/FrmSetting.h"
 #include "windows/speed/FrmStartSpeed.h"
 
 #include <QApplication>
@@ -58,13 +58,12 @@ FrmMain::FrmMain(QWidget *parent)
         LockLevels();
         hideStatus();
     });
-    connect(m_context.get(), &GameContext::windowPictureChosen, this,
-            [this](const QPixmap &picture) {
-                if (picture.isNull())
-                    takeSharedBackground(*m_context);
-                else
-                    setWindowPicture(picture);
-            });
+    connect(m_context.get(), &GameContext::windowPictureChosen, this, [this](const QPixmap &picture) {
+        if (picture.isNull())
+            takeSharedBackground(*m_context);
+        else
+            setWindowPicture(picture);
+    });
     setObjectName(QStringLiteral("FrmMain"));
     followScreen(m_context->screen());
     setGameLayout(fittedLayout());
@@ -76,8 +75,7 @@ FrmMain::~FrmMain() = default;
 
 Layout FrmMain::fittedLayout() const
 {
-    return Layout::fitting(screen().pixels(),
-                           QImageReader(QString::fromLatin1(assets::MenuArtwork)).size());
+    return Layout::fitting(screen().pixels(), QImageReader(QString::fromLatin1(assets::MenuArtwork)).size());
 }
 
 void FrmMain::coverArtwork(ClickArea *lock)
@@ -148,8 +146,9 @@ void FrmMain::buildControls()
     };
 
     // The locks hang above the artwork until LockLevels first places them.
-    const struct { int n, left, top; } locks[] = {
-        {5, 10245, -2160}, {4, 7740, -2160}, {3, 5220, -2280}, {2, 2730, -2295}};
+    const struct {
+        int n, left, top;
+    } locks[] = {{5, 10245, -2160}, {4, 7740, -2160}, {3, 5220, -2280}, {2, 2730, -2295}};
     for (const auto &l : locks) {
         auto *lock = new ClickArea(gameLayout());
         lock->setObjectName(QStringLiteral("ImgLock%1").arg(l.n));
@@ -172,8 +171,8 @@ void FrmMain::buildControls()
 
     // Sizes itself to its text from its stored Left.
     m_lblStatus = m_picMain->addLabel(QStringLiteral("lblStatus"), QStringLiteral("100% Completed!"),
-                                      QRect(11220, 3760, 1305, 195), vbColour(0x0080C0FFu),
-                                      gameFont(), Qt::AlignRight | Qt::AlignVCenter);
+                                      QRect(11220, 3760, 1305, 195), vbColour(0x0080C0FFu), gameFont(),
+                                      Qt::AlignRight | Qt::AlignVCenter);
     m_lblStatus->setSizing(GameLabel::Sizing::ToText);
     m_lblStatus->hide();
 
@@ -189,7 +188,8 @@ void FrmMain::buildControls()
 
     const int levelLefts[6] = {0, 210, 2710, 5199, 7720, 10230};
     for (int n = boards::kLastBoard; n >= 1; --n) {
-        ClickArea *level = area(QStringLiteral("ImgLevel%1").arg(n), QRect(levelLefts[n], 1300, 2280, 2400), true);
+        ClickArea *level = area(QStringLiteral("ImgLevel%1").arg(n), QRect(levelLefts[n], 1300, 2280, 2400),
+                                true);
         level->setToolTip(QStringLiteral(" Level %1 ").arg(n));
         level->setClickHandler([this, n] { openLevel(n); });
         m_levels[n] = level;
@@ -200,8 +200,8 @@ void FrmMain::buildControls()
     m_lblVer->setTwipsRect(QRect(9120, 4560, 225, 495));
     m_lblVer->hide();
 
-    m_lblTime = makeLabel(this, gameLayout(), QStringLiteral("lblTime"), QStringLiteral("time"),
-                          Qt::white, std::nullopt, Qt::AlignRight | Qt::AlignVCenter);
+    m_lblTime = makeLabel(this, gameLayout(), QStringLiteral("lblTime"), QStringLiteral("time"), Qt::white,
+                          std::nullopt, Qt::AlignRight | Qt::AlignVCenter);
     m_lblTime->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_lblTime->setTwipsRect(QRect(0, 4560, 3255, 255));
 
@@ -291,10 +291,7 @@ bool FrmMain::start()
     return true;
 }
 
-QPixmap FrmMain::picBG() const
-{
-    return heldPicture(m_picBG, m_context->background());
-}
+QPixmap FrmMain::picBG() const { return heldPicture(m_picBG, m_context->background()); }
 
 void FrmMain::setIconOnce()
 {
@@ -363,10 +360,7 @@ void FrmMain::openSettings()
     activate();
 }
 
-void FrmMain::tickClock()
-{
-    m_lblTime->setText(QLocale().toString(QTime::currentTime(), m_clockFormat));
-}
+void FrmMain::tickClock() { m_lblTime->setText(QLocale().toString(QTime::currentTime(), m_clockFormat)); }
 
 void FrmMain::toggleAbout()
 {
@@ -379,10 +373,7 @@ void FrmMain::toggleAbout()
 
 void FrmMain::openWebPage() { m_context->openLink(game::linkPage()); }
 
-void FrmMain::endProgram()
-{
-    m_context->endProgram();
-}
+void FrmMain::endProgram() { m_context->endProgram(); }
 
 void FrmMain::paintEvent(QPaintEvent *e)
 {

@@ -1,16 +1,16 @@
 #include "windows/shell/FrmSetting.h"
 
+#include "core/shell/Assets.h"
+#include "core/shell/Stores.h"
 #include "platform/DialogPlacement.h"
 #include "platform/Platform.h"
-#include "core/shell/Assets.h"
-#include "ui/PictureBox.h"
-#include "ui/VbColour.h"
-#include "core/shell/Stores.h"
+#include "platform/Screen.h"
 #include "ui/Fonts.h"
 #include "ui/GameContext.h"
+#include "ui/PictureBox.h"
 #include "ui/Pictures.h"
 #include "ui/TextBox.h"
-#include "platform/Screen.h"
+#include "ui/VbColour.h"
 
 #include <QDir>
 
@@ -96,9 +96,9 @@ void FrmSetting::BrowseImage()
     auto *files = m_context.files();
     if (!files)
         return;
-    const QString chosen = files->chooseOpenFile(
-        this, QStringLiteral("Open File"),
-        QStringLiteral("Images (*.bmp *.jpg *.jpeg *.ico *.gif)"), QDir::currentPath());
+    const QString chosen = files->chooseOpenFile(this, QStringLiteral("Open File"),
+                                                 QStringLiteral("Images (*.bmp *.jpg *.jpeg *.ico *.gif)"),
+                                                 QDir::currentPath());
     if (chosen.isEmpty())
         return; // cancelled: the box keeps its text
     m_txtImg->setText(chosen.trimmed());

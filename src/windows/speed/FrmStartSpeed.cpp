@@ -1,21 +1,21 @@
 #include "windows/speed/FrmStartSpeed.h"
 
-#include "platform/Platform.h"
 #include "core/shell/Assets.h"
 #include "core/shell/Codec.h"
-#include "ui/PictureBox.h"
-#include "ui/GameLabel.h"
-#include "ui/VbColour.h"
-#include "core/shell/Stores.h"
-#include "ui/Fonts.h"
-#include "ui/GameContext.h"
 #include "core/shell/GameConstants.h"
+#include "core/shell/Stores.h"
 #include "core/shell/Twips.h"
 #include "core/speed/RecordLink.h"
-#include "platform/Screen.h"
-#include "ui/TextBox.h"
-#include "windows/speed/SpeedBoard.h"
 #include "core/speed/SpeedFile.h"
+#include "platform/Platform.h"
+#include "platform/Screen.h"
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
+#include "ui/GameLabel.h"
+#include "ui/PictureBox.h"
+#include "ui/TextBox.h"
+#include "ui/VbColour.h"
+#include "windows/speed/SpeedBoard.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -46,16 +46,13 @@ FrmStartSpeed::FrmStartSpeed(GameContext &context, QWidget *owner)
 Layout FrmStartSpeed::fittedLayout() const
 {
     // The screen shrinks only when its artwork does not fit the screen.
-    return Layout::fitting(screen().pixels(),
-                           QImageReader(QString::fromLatin1(assets::SpeedStart)).size());
+    return Layout::fitting(screen().pixels(), QImageReader(QString::fromLatin1(assets::SpeedStart)).size());
 }
 
 GameLabel *FrmStartSpeed::placeLabel(PictureBox *box, const char *name, const QRect &twipsRect,
-                                     const QColor &colour, const QString &caption,
-                                     bool sizedToText)
+                                     const QColor &colour, const QString &caption, bool sizedToText)
 {
-    GameLabel *label = box->addLabel(QString::fromLatin1(name), caption, twipsRect, colour,
-                                     std::nullopt,
+    GameLabel *label = box->addLabel(QString::fromLatin1(name), caption, twipsRect, colour, std::nullopt,
                                      sizedToText ? Qt::AlignLeft | Qt::AlignTop
                                                  : Qt::AlignRight | Qt::AlignTop);
     if (sizedToText)
@@ -93,12 +90,10 @@ void FrmStartSpeed::buildControls()
     m_imgSend = m_picUser->addButton(QStringLiteral("ImgSend"), QRect(1400, 120, 1200, 585));
     m_imgCancel = m_picUser->addButton(QStringLiteral("ImgCancel"), QRect(120, 120, 1200, 585));
     const QColor white = vbColour(0x00FFFFFFu);
-    m_lblBestTimeUSER = placeLabel(m_picUser, "lblBestTimeUSER", QRect(3960, 480, 1935, 255),
-                                   white, speed::undeterminedText(), false);
-    placeLabel(m_picUser, "Label2", QRect(6000, 480, 840, 195), white,
-               QStringLiteral(":بهترين زمان"), true);
-    placeLabel(m_picUser, "Label1", QRect(6000, 140, 750, 195), white,
-               QStringLiteral(":نام کاربرى"), true);
+    m_lblBestTimeUSER = placeLabel(m_picUser, "lblBestTimeUSER", QRect(3960, 480, 1935, 255), white,
+                                   speed::undeterminedText(), false);
+    placeLabel(m_picUser, "Label2", QRect(6000, 480, 840, 195), white, QStringLiteral(":بهترين زمان"), true);
+    placeLabel(m_picUser, "Label1", QRect(6000, 140, 750, 195), white, QStringLiteral(":نام کاربرى"), true);
     m_picUser->setEnabled(false);
     m_picUser->hide();
 
@@ -195,10 +190,7 @@ void FrmStartSpeed::startRun()
     activate();
 }
 
-void FrmStartSpeed::viewRecords()
-{
-    m_context.openLink(game::recordsPage());
-}
+void FrmStartSpeed::viewRecords() { m_context.openLink(game::recordsPage()); }
 
 void FrmStartSpeed::openNamePanel()
 {

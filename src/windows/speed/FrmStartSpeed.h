@@ -23,7 +23,6 @@ public:
     // context's home window, activate; returns when the screen has closed.
     static void open(GameContext &context);
 
-
 protected:
     // A new screen size: the screen's own factor again where its artwork no
     // longer fits or fits again, the artwork centred.
@@ -33,8 +32,8 @@ private:
     Layout fittedLayout() const;
     void buildControls();
     void centrePicture();
-    GameLabel *placeLabel(PictureBox *box, const char *name, const QRect &twipsRect,
-                          const QColor &colour, const QString &caption, bool sizedToText);
+    GameLabel *placeLabel(PictureBox *box, const char *name, const QRect &twipsRect, const QColor &colour,
+                          const QString &caption, bool sizedToText);
 
     // Click handlers.
     void startRun();       // ImgSTART

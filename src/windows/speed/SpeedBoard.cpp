@@ -1,10 +1,10 @@
 #include "windows/speed/SpeedBoard.h"
 
+#include "ui/Fonts.h"
+#include "ui/GameContext.h"
 #include "ui/GameLabel.h"
 #include "ui/PictureBox.h"
 #include "ui/VbColour.h"
-#include "ui/Fonts.h"
-#include "ui/GameContext.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -51,10 +51,9 @@ SpeedBoard::SpeedBoard(GameContext &context, int number, QWidget *owner)
 
 void SpeedBoard::buildRecordLabel()
 {
-    m_lblRecored = picMsg()->addLabel(QStringLiteral("lblRecored"),
-                                      QStringLiteral("!رکـورد جديد ثـبـت شـد"),
-                                      QRect(255, 2280, 1695, 195), vbColour(0x0080C0FF),
-                                      gameFont(8.25, true), Qt::AlignRight | Qt::AlignTop);
+    m_lblRecored = picMsg()->addLabel(QStringLiteral("lblRecored"), QStringLiteral("!رکـورد جديد ثـبـت شـد"),
+                                      QRect(255, 2280, 1695, 195), vbColour(0x0080C0FF), gameFont(8.25, true),
+                                      Qt::AlignRight | Qt::AlignTop);
     // First in the message box's stored order, in front of its buttons.
     picMsg()->moveToFront(m_lblRecored);
     // Sized to its text, keeping its right edge, unless that would take it
@@ -81,10 +80,7 @@ void SpeedBoard::setClock(int secondsLeft, const QString &shownTime)
     speedRound().setClock(secondsLeft, shownTime);
 }
 
-void SpeedBoard::startClock()
-{
-    round().clock()->start();
-}
+void SpeedBoard::startClock() { round().clock()->start(); }
 
 void SpeedBoard::handOver(int secondsLeft, const QString &shownTime)
 {
@@ -125,10 +121,7 @@ void SpeedBoard::onUnload()
     }
 }
 
-void SpeedBoard::onMessageBack()
-{
-    closeBoard();
-}
+void SpeedBoard::onMessageBack() { closeBoard(); }
 
 void SpeedBoard::onMessageNext()
 {
